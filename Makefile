@@ -1,0 +1,31 @@
+# Two entry points: `make run` builds and starts the game, `make test` builds
+# and runs every test. Both install the missing Debian packages first.
+JOBS ?= $(shell nproc)
+BUILD ?= build/release
+TEST_BUILD ?= build/test
+ARGS ?=
+
+.PHONY: deps run game test bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+game: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS) --target lettertrain
+
+run: game
+	$(BUILD)/lettertrain $(ARGS)
+
+test: deps
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLETTERTRAIN_SANITIZE=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build
