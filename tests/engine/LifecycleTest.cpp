@@ -35,8 +35,8 @@ class LifecycleTest : public ::testing::Test {
         out.swap(log);
         return out;
     }
+    std::vector<std::string> log; // outlives the world, whose end calls OnDestroy
     World world;
-    std::vector<std::string> log;
 };
 
 using Lines = std::vector<std::string>;

@@ -181,8 +181,7 @@ TEST_F(RoutineTest, AnimateClampsProgressAndEndsAtTheFirstResumeAtOne) {
     std::vector<float> seen;
     RoutineHandle h =
         host->StartRoutine(Animate(3 * frame, [&](float t) { seen.push_back(t); }));
-    // Frame time is 0 before the first frame.
-    world.Frame(frame);
+    // Frame time is 0 before the first frame, so the first step applies 0.
     world.Frame(frame);
     world.Frame(frame);
     world.Frame(frame);
