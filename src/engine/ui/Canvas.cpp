@@ -1,0 +1,3 @@
+#include "engine/ui/Canvas.h"
+
+void DrawUserInterface(World&, Graphics&) {}
