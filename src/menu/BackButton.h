@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/Component.h"
+
+// Returns from a game scene to the main menu.
+class BackButton : public Component {
+  public:
+    void OnBackButtonClick();
+};

@@ -1,0 +1,9 @@
+#include "menu/BackButtonManager.h"
+
+#include "engine/GameObject.h"
+
+void BackButtonManager::BackButtonClick() {
+    modePanelObject->SetActive(true);
+    levelSelectPanel->SetActive(false);
+    levelSelectPanelbeginner->SetActive(false);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Component.h"
+
+class GameObject;
+
+// Takes the main menu from a level map back to the mode choice.
+class BackButtonManager : public Component {
+  public:
+    GameObject* modePanelObject = nullptr;
+    GameObject* levelSelectPanel = nullptr;
+    GameObject* levelSelectPanelbeginner = nullptr;
+
+    void BackButtonClick();
+};

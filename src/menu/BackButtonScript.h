@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/Component.h"
+
+// The back control of the panel history: drops the most recent panel.
+class BackButtonScript : public Component {
+  public:
+    void BackButtonClick();
+};
