@@ -17,6 +17,15 @@ Matrix4 Matrix4::Scale(Vector3 s) {
 }
 
 Matrix4 Matrix4::Rotate(Vector3 e) {
+    if (e.x == 0 && e.y == 0) {
+        // The common case of a flat 2-D object: one sine and cosine.
+        const float z = e.z * Mathf::Deg2Rad;
+        Matrix4 r;
+        r.m[0][0] = r.m[1][1] = std::cos(z);
+        r.m[1][0] = std::sin(z);
+        r.m[0][1] = -r.m[1][0];
+        return r;
+    }
     const float x = e.x * Mathf::Deg2Rad, y = e.y * Mathf::Deg2Rad, z = e.z * Mathf::Deg2Rad;
     Matrix4 rx, ry, rz;
     rx.m[1][1] = std::cos(x);
@@ -34,7 +43,18 @@ Matrix4 Matrix4::Rotate(Vector3 e) {
     return ry * rx * rz;
 }
 
-Matrix4 Matrix4::TRS(Vector3 t, Vector3 e, Vector3 s) { return Translate(t) * Rotate(e) * Scale(s); }
+Matrix4 Matrix4::TRS(Vector3 t, Vector3 e, Vector3 s) {
+    // Translate * Rotate * Scale, built directly: the rotation's columns
+    // scaled, the translation in the last column.
+    Matrix4 r = Rotate(e);
+    const float scale[3] = {s.x, s.y, s.z};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) r.m[i][j] *= scale[j];
+    r.m[0][3] = t.x;
+    r.m[1][3] = t.y;
+    r.m[2][3] = t.z;
+    return r;
+}
 
 Matrix4 Matrix4::operator*(const Matrix4& o) const {
     Matrix4 r;

@@ -145,12 +145,13 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) {
     scenes[name] = std::move(builder);
 }
 
-void World::LoadScene(const std::string& name) {
+bool World::LoadScene(const std::string& name) {
     if (!scenes.contains(name)) {
         Log::Error("Scene \"" + name + "\" is not registered; staying in \"" + activeScene + "\"");
-        return;
+        return false;
     }
     queuedScene = name;
+    return true;
 }
 
 void World::LoadSceneNow(const std::string& name) {

@@ -53,8 +53,8 @@ class World {
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return scenes.contains(name); }
     // Queues a scene to replace the current one at the end of the frame. An
-    // unknown name logs one line and changes nothing.
-    void LoadScene(const std::string& name);
+    // unknown name logs one line, changes nothing and returns false.
+    bool LoadScene(const std::string& name);
     const std::string& ActiveScene() const { return activeScene; }
     // Builds a scene at once (used for the first scene of a run).
     void LoadSceneNow(const std::string& name);
