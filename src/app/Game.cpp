@@ -1,11 +1,24 @@
 #include "app/Game.h"
 
+#include "core/Constants.h"
+#include "core/EventManager.h"
+#include "core/GameSubscriptionStatus.h"
+#include "core/ModuleHandler.h"
+#include "core/checkMode.h"
 #include "engine/World.h"
+#include "scenes/NewUIScene.h"
 
 namespace Game {
-void RegisterScenes(World& world) {
-    // Until the menu exists the first scene is an empty one.
-    world.RegisterScene("NewUI", [](World&) {});
+
+void RegisterScenes(World& world) { world.RegisterScene(Constants::mainScene, BuildNewUIScene); }
+
+const char* FirstScene() { return Constants::mainScene.c_str(); }
+
+void ResetRunState() {
+    ModuleHandler::Reset();
+    checkMode::Reset();
+    GameSubscriptionStatus::Reset();
+    EventManager::Reset();
 }
-const char* FirstScene() { return "NewUI"; }
+
 } // namespace Game

@@ -1,8 +1,12 @@
 #pragma once
 class World;
 
-// Registers the game's scenes with a world and names the first one.
+// The game as the program sees it: its scenes, the first one, and the
+// run-long state that a new run starts from.
 namespace Game {
 void RegisterScenes(World& world);
 const char* FirstScene();
+// Puts the state that lives for a run (module choices, mode, player record,
+// event listeners) back to a new run's values.
+void ResetRunState();
 } // namespace Game

@@ -1,13 +1,50 @@
 #pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
 
-// The audio device of the run. Headless runs open none: plays are only logged.
+// One start of a clip on an audio player.
+struct SoundPlay {
+    double time = 0;    // Time::time when it started
+    std::string player; // path of the player's object
+    std::string clip;   // the clip's name
+    std::string group;  // the clip's group, empty when it has none
+};
+
+// The audio device of the run and the record of every sound played. With a
+// device, each audio player has a mixer channel of its own; headless runs
+// open none, so their plays are only recorded and logged. Plays are recorded
+// with or without a device.
 class Audio {
   public:
-    // Opens the mixer with a device, or without one for headless runs.
+    // Opens the mixer on a device (44.1 kHz, stereo), or nothing for headless
+    // runs. When the device cannot be opened it logs one line and returns
+    // false, and the run goes on silently as if headless.
     static bool Open(bool withDevice);
+    // Closes the device and forgets the loaded clips. The record stays.
     static void Close();
     static bool HasDevice() { return hasDevice; }
 
+    // Every play since the start or the last ClearPlayLog, oldest first.
+    static const std::vector<SoundPlay>& PlayLog() { return playLog; }
+    static void ClearPlayLog();
+    // Whether a clip whose name or group is `nameOrGroup` started since the
+    // previous call (or since the record was cleared). Each call moves past
+    // all the plays recorded so far, whether one matched or not, so a script
+    // asking after every step sees each sound once.
+    static bool ConsumePlayed(const std::string& nameOrGroup);
+
   private:
+    friend class AudioSource;
+
+    // Mixer channels, one per audio player; freed ones are handed out again.
+    static int AcquireChannel();
+    static void ReleaseChannel(int channel);
+    // Adds a play to the record and logs it.
+    static void Record(SoundPlay play);
+
     static inline bool hasDevice = false;
+    static inline std::vector<bool> channelsInUse;
+    static inline std::vector<SoundPlay> playLog;
+    static inline size_t consumed = 0; // plays already looked at by ConsumePlayed
 };

@@ -351,6 +351,30 @@ bool Store::HasKey(const std::string& key) const {
     return Lookup(db, getStmt, key, "");
 }
 
+std::string Store::TypeOf(const std::string& key) const {
+    ResetOnExit reset(getStmt);
+    if (!Lookup(db, getStmt, key, "")) return {};
+    const unsigned char* type = sqlite3_column_text(getStmt, 0);
+    return type ? reinterpret_cast<const char*>(type) : "";
+}
+
+std::vector<Store::Entry> Store::Entries() const {
+    std::vector<Entry> entries;
+    if (!db) return entries;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &stmt,
+                                nullptr);
+    auto text = [&](int column) {
+        const unsigned char* t = sqlite3_column_text(stmt, column);
+        return std::string(t ? reinterpret_cast<const char*>(t) : "",
+                           static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
+    };
+    while (rc == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        entries.push_back({text(0), text(1), text(2)});
+    sqlite3_finalize(stmt);
+    return entries;
+}
+
 bool Store::Writable(const char* what, const std::string& key) const {
     if (db) return true;
     Log::Warn(std::string("Store: ") + what + " \"" + key + "\" on a store that is not open");

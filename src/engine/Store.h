@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -44,6 +45,13 @@ class Store {
     void SetString(const std::string& key, const std::string& value);
 
     bool HasKey(const std::string& key) const;
+    // "int", "float" or "string"; empty when the key is absent.
+    std::string TypeOf(const std::string& key) const;
+    // Every entry in key order, its value written as text.
+    struct Entry {
+        std::string key, type, value;
+    };
+    std::vector<Entry> Entries() const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,7 +10,8 @@ struct SDL_Texture;
 struct SDL_Renderer;
 
 // A picture in memory. The pixels stay in a surface (sizes, pixel reads for
-// effects); the GPU copy is made the first time a renderer draws it.
+// effects, the software rasterizer); a renderer's copy is made the first time
+// SDL draws it.
 class Texture {
   public:
     // Takes ownership of the surface (any format; kept as RGBA32).
@@ -17,6 +19,9 @@ class Texture {
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+    // A picture of one flat colour (placeholders, tests, plain shapes).
+    static std::shared_ptr<Texture> Filled(int width, int height, Color color,
+                                           std::string name = {});
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -24,13 +29,18 @@ class Texture {
     // Colour of one pixel (0..width-1, 0..height-1 from the top left).
     Color PixelAt(int x, int y) const;
     SDL_Surface* Surface() const { return surface; }
-    // The renderer's copy, made on first use.
+    // The renderer's copy, made on first use. The copy is kept for one
+    // renderer at a time and released with the texture while a Graphics
+    // still draws on that renderer (see Graphics).
     SDL_Texture* NativeFor(SDL_Renderer* renderer);
 
   private:
+    void ReleaseNative();
+
     SDL_Surface* surface;
     SDL_Texture* native = nullptr;
     SDL_Renderer* nativeOwner = nullptr;
+    std::uint64_t nativeSerial = 0; // serial of the Graphics drawing on nativeOwner
     int width = 0, height = 0;
     std::string name;
 };

@@ -1,7 +1,43 @@
 #pragma once
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
 
 class World;
 class Graphics;
+class Graphic;
+
+// The root of an interface drawn over the world (a screen-space overlay). It
+// is laid out for a reference resolution and scaled to the screen: the scale
+// factor blends the width ratio and the height ratio geometrically,
+//   exp(lerp(log(width / reference.x), log(height / reference.y), match)),
+// so canvas units times the scale factor are screen pixels. The canvas's own
+// rectangle (its object's RectTransform, added when it wakes) is the whole
+// screen in canvas units, origin at the bottom left.
+//
+// Canvases are drawn in ascending sortingOrder (equal orders in hierarchy
+// order), after the world. Within a canvas, elements are drawn in hierarchy
+// order: children over their parent, later siblings over earlier ones. A
+// canvas below another canvas is drawn in its own turn, not with its parent.
+class Canvas : public Component {
+  public:
+    Vector2 referenceResolution{1920, 1080};
+    float matchWidthOrHeight = 0.5f; // 0: follow the width, 1: follow the height
+    int sortingOrder = 0;
+
+    // Screen pixels per canvas unit at the current screen size.
+    float ScaleFactor() const;
+    // The screen in canvas units.
+    Vector2 Size() const;
+
+    // The live graphics of the live canvases in drawing order (the last one
+    // is drawn on top).
+    static std::vector<Graphic*> GraphicsInDrawOrder(const World& world);
+
+  protected:
+    void Awake() override;
+};
 
 // Draws every live canvas of the world, on top of the world's renderers.
 void DrawUserInterface(World& world, Graphics& graphics);

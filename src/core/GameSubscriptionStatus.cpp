@@ -1,0 +1,6 @@
+#include "core/GameSubscriptionStatus.h"
+
+GameSubscriptionStatus& GameSubscriptionStatus::Shared() {
+    static GameSubscriptionStatus record;
+    return record;
+}

@@ -1,0 +1,41 @@
+#include "core/ScoreManager.h"
+
+#include <charconv>
+
+#include "core/UIDataManager.h"
+#include "engine/Time.h"
+#include "engine/ui/Text.h"
+
+std::string ScoreManager::FormatScore(float value) {
+    // to_chars ignores the locale; the exponent is written as E+07, as the
+    // score board has always shown large numbers.
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
+}
+
+void ScoreManager::Update() {
+    if (countingScore) scoreTime += Time::deltaTime * 1000;
+    if (scoreData) scoreData->text = FormatScore(scoreTime);
+}
+
+void ScoreManager::SaveData() {
+    UIDataManager* data = UIDataManager::Instance;
+    if (!data) return;
+    const int k = static_cast<int>(data->currentLevel);
+    const std::string& meanKey = UIDataManager::ScoresForLevels[k];
+    const std::string& countKey = UIDataManager::LevelsPlayedTimes[k];
+    const float m = data->GetFloatValue(meanKey, 0);
+    const float n = data->GetFloatValue(countKey, 0);
+    data->SetFloatValue(meanKey, (m * n + scoreTime) / (n + 1));
+    data->SetFloatValue(countKey, n + 1);
+}
+
+void ScoreManager::UpdateScore() {
+    // The leaderboard client joins the scenes with the online ranking; until
+    // then there is no client and nothing is sent.
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+class World;
+
+// Runs the frames of a world and shows them: in a window (sdl/WindowBackend)
+// or on an offscreen frame (headless/HeadlessBackend).
+class Backend {
+  public:
+    // Length of a headless frame and of every frame a scenario script runs.
+    static constexpr float virtualFrame = 1.0f / 60;
+
+    explicit Backend(World& world_) : world(world_) {}
+    virtual ~Backend() = default;
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    World& GetWorld() const { return world; }
+    // Length of the next frame: the real time since the last one (at most
+    // 0.1 s) in a window, exactly 1/60 s headless.
+    virtual float FrameTime() = 0;
+    // One frame: begins the input frame, feeds the platform's events, calls
+    // `scripted` (when set) to feed a script's, advances the world by dt and
+    // shows the result.
+    virtual void Frame(float dt, const std::function<void()>& scripted) = 0;
+    // Draws the world as it is now and writes the picture to a PNG file.
+    virtual bool Screenshot(const std::string& path) = 0;
+    // True once the player has asked to close the window.
+    virtual bool QuitRequested() const { return false; }
+
+  protected:
+    World& world;
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiEvent.h"
+
+class Graphic;
+
+// A tappable element: a click on it calls the onClick listeners while it is
+// interactable. It is hit through a Graphic on its object (an Image, usually),
+// which it also tints: darker while pressed, faded while not interactable.
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
+  public:
+    UiEvent<> onClick;
+    bool interactable = true;
+    // The graphic tinted for the looks; null: the Graphic on the object.
+    Graphic* targetGraphic = nullptr;
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+    bool IsPressed() const { return pressed; }
+
+    void OnPointerDown(PointerEventData& data) override;
+    void OnPointerUp(PointerEventData& data) override;
+    void OnPointerClick(PointerEventData& data) override;
+
+  protected:
+    void LateUpdate() override;
+    void OnDisable() override;
+
+  private:
+    Graphic* Target() const;
+    bool pressed = false;
+};

@@ -1,0 +1,168 @@
+// Runs the built program as a player or a script would, always with a store
+// in a fresh temporary folder, never the user's.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Script(const char* name) {
+    return LETTERTRAIN_TEST_DIR "/app/scripts/" + std::string(name);
+}
+
+class LetterTrainTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/lettertrain-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs the program in the temporary folder with `args` and the store
+    // there; `env` entries "NAME=value" are set and "NAME" alone unset.
+    Outcome Run(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
+        args.insert(args.begin(), {LETTERTRAIN_EXE, "--store", (folder / "store.sqlite").string()});
+        const fs::path outPath = folder / "stdout", errPath = folder / "stderr";
+        const pid_t child = fork();
+        if (child == 0) {
+            for (const std::string& e : env) {
+                const size_t equals = e.find('=');
+                if (equals == std::string::npos)
+                    unsetenv(e.c_str());
+                else
+                    setenv(e.substr(0, equals).c_str(), e.substr(equals + 1).c_str(), 1);
+            }
+            const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (chdir(folder.c_str()) != 0 || out < 0 || err < 0) _exit(127);
+            dup2(out, STDOUT_FILENO);
+            dup2(err, STDERR_FILENO);
+            std::vector<char*> argv;
+            for (std::string& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        Outcome outcome;
+        int status = 0;
+        // A run that does not end is a failure, not a hung test.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                ADD_FAILURE() << "the program did not end within 60 s";
+                return outcome;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.out = ReadFile(outPath);
+        outcome.err = ReadFile(errPath);
+        return outcome;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(LetterTrainTest, HelpAndVersionPrintAndExitZero) {
+    const Outcome help = Run({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos) << help.out;
+    const Outcome version = Run({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, "lettertrain " LETTERTRAIN_VERSION "\n");
+}
+
+TEST_F(LetterTrainTest, ABadOptionIsOneLineAndExitTwo) {
+    const Outcome bad = Run({"--headless", "--sizes", "10x10"});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.err, "lettertrain: unknown option \"--sizes\"; see --help\n");
+}
+
+TEST_F(LetterTrainTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
+    // Without XDG_RUNTIME_DIR, Wayland cannot reach a default compositor either.
+    const Outcome run = Run({"--seconds", "1"},
+                            {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("display"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(folder / "store.sqlite")) << "it stops before opening anything";
+}
+
+TEST_F(LetterTrainTest, HeadlessScriptsExitWithTheirOutcome) {
+    struct Case {
+        const char* script;
+        int code;
+        const char* message; // expected at the start of stderr, after the path
+    } cases[] = {
+        {"pass.txt", 0, ""},
+        {"fail.txt", 1, "fail.txt:4: expected scene \"NoSuchScene\", found "},
+        {"bad.txt", 2, "bad.txt:3: unknown command \"leap\"\n"},
+        {"absent.txt", 2, "absent.txt:2: no active object named \"NoSuchObject\"\n"},
+        {"missing.txt", 2, "missing.txt: cannot read the script\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Run({"--headless", "--run", Script(c.script)});
+        EXPECT_EQ(run.code, c.code) << c.script << ": " << run.err;
+        if (*c.message == '\0') {
+            EXPECT_EQ(run.err, "") << c.script;
+        } else {
+            EXPECT_EQ(run.err.rfind(Script(c.message), 0), 0u) << c.script << ": " << run.err;
+        }
+    }
+}
+
+TEST_F(LetterTrainTest, SecondsOfGameTimeEndTheRun) {
+    EXPECT_EQ(Run({"--headless", "--seconds", "2"}).code, 0);
+    // A window run ends the same way; SDL's dummy driver stands in for a display.
+    const Outcome windowed = Run({"--windowed", "--seconds", "0.2"}, {"SDL_VIDEODRIVER=dummy"});
+    EXPECT_EQ(windowed.code, 0) << windowed.err;
+}
+
+TEST_F(LetterTrainTest, AScreenshotIsAPngOfTheScreenSize) {
+    const Outcome run = Run({"--headless", "--size", "320x200", "--run", Script("shot.txt")});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string png = ReadFile(folder / "shot.png");
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    const auto bigEndian = [&](size_t at) {
+        unsigned value = 0;
+        for (size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(png[i]);
+        return value;
+    };
+    EXPECT_EQ(bigEndian(16), 320u);
+    EXPECT_EQ(bigEndian(20), 200u);
+}
+
+} // namespace

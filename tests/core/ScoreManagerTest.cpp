@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "core/ScoreManager.h"
+#include "core/UIDataManager.h"
+#include "engine/Application.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+TEST(ScoreManager, TextFormatIsTheSameEverywhere) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {{0, "0"},
+                          {1234.5f, "1234.5"},
+                          {-500, "-500"},
+                          {1.0f / 3 * 1000, "333.3333"},
+                          {12345678, "1.234568E+07"},
+                          {0.25f, "0.25"}};
+    for (const Case& c : cases) EXPECT_EQ(ScoreManager::FormatScore(c.value), c.text) << c.value;
+}
+
+class ScoreManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Time::Reset();
+        Application::Prefs().Open(":memory:");
+        world.Instantiate(
+            [&](GameObject& root) {
+                data = root.AddComponent<UIDataManager>();
+                score = root.AddComponent<ScoreManager>();
+                score->timeReward = 300;
+                score->timePenalty = 200;
+                score->scoreData = world.CreateObject("score", &root)->AddComponent<Text>();
+            },
+            "scene");
+    }
+    void TearDown() override { Application::Prefs().Close(); }
+    World world;
+    UIDataManager* data = nullptr;
+    ScoreManager* score = nullptr;
+};
+
+TEST_F(ScoreManagerTest, CountsFrameTimeAndShowsItEveryFrameEvenWhenStopped) {
+    score->StartTimer();
+    for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
+    EXPECT_NEAR(score->GetScore(), 1000, 0.1);
+    score->StopTimer();
+    score->OnCorrectAction();
+    score->OnCorrectAction();
+    score->OnWrongAction();
+    world.Frame(1.0f / 60);
+    EXPECT_NEAR(score->GetScore(), 600, 0.1) << "actions count while the clock is stopped";
+    EXPECT_EQ(score->scoreData->text, ScoreManager::FormatScore(score->GetScore()));
+    for (int i = 0; i < 5; ++i) score->OnCorrectAction();
+    world.Frame(1.0f / 60);
+    EXPECT_LT(score->GetScore(), 0) << "many right actions make it negative";
+    EXPECT_EQ(score->scoreData->text[0], '-');
+}
+
+TEST_F(ScoreManagerTest, SaveDataKeepsARunningMeanPerLevelKind) {
+    data->currentLevel = LevelsList::SmallReading;
+    score->StartTimer();
+    score->StopTimer();
+    score->timePenalty = 5000;
+    score->OnWrongAction();
+    score->SaveData();
+    Store& store = Application::Prefs();
+    EXPECT_FLOAT_EQ(store.GetFloat("ReadSmallScores", 0), 5000);
+    EXPECT_FLOAT_EQ(store.GetFloat("ReadSmallPlayed", 0), 1);
+
+    score->StartTimer();
+    score->StopTimer();
+    score->timePenalty = 3000;
+    score->OnWrongAction();
+    score->SaveData();
+    EXPECT_FLOAT_EQ(store.GetFloat("ReadSmallScores", 0), 4000);
+    EXPECT_FLOAT_EQ(store.GetFloat("ReadSmallPlayed", 0), 2);
+    EXPECT_FALSE(store.HasKey("ReadCapScores")) << "only the level being played";
+}
+
+} // namespace
