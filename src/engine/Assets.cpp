@@ -15,6 +15,8 @@
 
 namespace {
 std::string root = LETTERTRAIN_ASSET_DIR;
+// Voices, music and other files the build makes, in the same layout.
+const std::string generatedRoot = LETTERTRAIN_GENERATED_ASSET_DIR;
 std::map<std::string, std::shared_ptr<Texture>> textures;
 std::map<std::pair<std::string, int>, std::shared_ptr<Texture>> letters;
 
@@ -90,7 +92,12 @@ std::string Utf8(char32_t c) {
 
 std::string Assets::Path(const std::string& relative) {
     const std::filesystem::path path(relative);
-    return path.is_absolute() ? relative : (std::filesystem::path(root) / path).string();
+    if (path.is_absolute()) return relative;
+    const std::filesystem::path source = std::filesystem::path(root) / path;
+    const std::filesystem::path generated = std::filesystem::path(generatedRoot) / path;
+    return !std::filesystem::exists(source) && std::filesystem::exists(generated)
+               ? generated.string()
+               : source.string();
 }
 
 void Assets::SetRoot(const std::string& directory) {

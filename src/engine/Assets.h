@@ -10,7 +10,8 @@
 // as a small magenta square instead, so a bad file never stops the game.
 class Assets {
   public:
-    // Full path of a file in the asset folder; absolute paths are kept.
+    // Full path of a file in the asset folder, or among the files the build
+    // made when only those have it; absolute paths are kept.
     static std::string Path(const std::string& relative);
     // Moves the asset folder (the build's assets/ by default).
     static void SetRoot(const std::string& directory);
