@@ -40,7 +40,8 @@ void BM_Frame1000Objects100Routines(benchmark::State& state) {
     Time::Reset();
     World world;
     Populate(world);
-    for (auto _ : state) world.Frame(1.0f / 60);
+    for (auto _ : state)
+        world.Frame(1.0f / 60);
 }
 BENCHMARK(BM_Frame1000Objects100Routines)->Unit(benchmark::kMicrosecond);
 
@@ -49,7 +50,8 @@ void BM_SixtySecondsHeadless(benchmark::State& state) {
         Time::Reset();
         World world;
         Populate(world);
-        for (int f = 0; f < 60 * 60; ++f) world.Frame(1.0f / 60);
+        for (int f = 0; f < 60 * 60; ++f)
+            world.Frame(1.0f / 60);
     }
 }
 BENCHMARK(BM_SixtySecondsHeadless)->Unit(benchmark::kMillisecond);

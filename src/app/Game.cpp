@@ -10,9 +10,13 @@
 
 namespace Game {
 
-void RegisterScenes(World& world) { world.RegisterScene(Constants::mainScene, BuildNewUIScene); }
+void RegisterScenes(World& world) {
+    world.RegisterScene(Constants::mainScene, BuildNewUIScene);
+}
 
-const char* FirstScene() { return Constants::mainScene.c_str(); }
+const char* FirstScene() {
+    return Constants::mainScene.c_str();
+}
 
 void ResetRunState() {
     ModuleHandler::Reset();

@@ -17,25 +17,35 @@ struct Constants {
 
     // Indexed by CharacterAnimationPosition.
     static inline const AnimationTable boycharacterAnimations = {
-        "CLAPPING", "boy dance",    "boy dance 2",      "disappointment",   "idle",
+        "CLAPPING", "boy dance",    "boy dance 2",     "disappointment",   "idle",
         "jump",     "pointing out", "showing of belt", "showing of belt2", "win"};
     static inline const AnimationTable boycharacterAnimationswithMedal = {
-        "CLAPPING with medal", "silver medal dance",      "silver medal dance2",
-        "disappointment with medal", "idle with medal",   "jump with medal",
-        "pointing out with medal",   "showing of belt",   "showing of belt2",
-        "win"};
-    static inline const AnimationTable girlcharacterAnimations = {
-        "girl clapping",         "girl dance",
-        "girl dance 2",          "girl disappointment",
-        "girl idle",             "girl jump",
-        "girl pointing out",     "girl showing of belt3",
-        "girl showing of belt with punch", "girl win"};
+        "CLAPPING with medal",     "silver medal dance",
+        "silver medal dance2",     "disappointment with medal",
+        "idle with medal",         "jump with medal",
+        "pointing out with medal", "showing of belt",
+        "showing of belt2",        "win"};
+    static inline const AnimationTable girlcharacterAnimations = {"girl clapping",
+                                                                  "girl dance",
+                                                                  "girl dance 2",
+                                                                  "girl disappointment",
+                                                                  "girl idle",
+                                                                  "girl jump",
+                                                                  "girl pointing out",
+                                                                  "girl showing of belt3",
+                                                                  "girl showing of belt with punch",
+                                                                  "girl win"};
     static inline const AnimationTable girlcharacterAnimationswithMedal = {
-        "girl clapping with medal",        "silver girl dance",
-        "silver medal girl dance2",        "girl disappointment with medal",
-        "girl idle with medal",            "girl jump with medal",
-        "girl pointing out with medal",    "girl showing of belt3",
-        "girl showing of belt with punch", "girl win"};
+        "girl clapping with medal",
+        "silver girl dance",
+        "silver medal girl dance2",
+        "girl disappointment with medal",
+        "girl idle with medal",
+        "girl jump with medal",
+        "girl pointing out with medal",
+        "girl showing of belt3",
+        "girl showing of belt with punch",
+        "girl win"};
 
     static inline const std::string black = "Black";
     static inline const std::string blackG = "BlackG";

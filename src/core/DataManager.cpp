@@ -3,5 +3,9 @@
 #include "engine/Application.h"
 #include "engine/Store.h"
 
-int DataManager::TestVar() const { return Application::Prefs().GetInt("TestVar", 0); }
-void DataManager::TestVar(int value) { Application::Prefs().SetInt("TestVar", value); }
+int DataManager::TestVar() const {
+    return Application::Prefs().GetInt("TestVar", 0);
+}
+void DataManager::TestVar(int value) {
+    Application::Prefs().SetInt("TestVar", value);
+}

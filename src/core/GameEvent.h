@@ -11,9 +11,8 @@
 template <class... Args> class GameEvent {
   public:
     template <class T> void Subscribe(T* target, void (T::*method)(Args...)) {
-        listeners.push_back({target, KeyOf(method), [target, method](Args... args) {
-                                 (target->*method)(args...);
-                             }});
+        listeners.push_back({target, KeyOf(method),
+                             [target, method](Args... args) { (target->*method)(args...); }});
     }
 
     template <class T> void Unsubscribe(T* target, void (T::*method)(Args...)) {
@@ -27,7 +26,8 @@ template <class... Args> class GameEvent {
     // Calls the listeners registered when the raise began.
     void Raise(Args... args) const {
         const std::vector<Listener> now = listeners;
-        for (const Listener& l : now) l.call(args...);
+        for (const Listener& l : now)
+            l.call(args...);
     }
 
     size_t Count() const { return listeners.size(); }

@@ -12,7 +12,9 @@ Vector3 InputManager::GetWorldPosition(Vector3 screenPosition) const {
     return p + Vector3(0, 0, -camera->transform().Position().z);
 }
 
-Vector3 InputManager::GetScreenPosition() const { return Input::PointerPosition(); }
+Vector3 InputManager::GetScreenPosition() const {
+    return Input::PointerPosition();
+}
 
 void InputManager::ChangeInput(InputModes inputMode) {
     SetAllInputFalse();

@@ -3,4 +3,6 @@
 #include "engine/Application.h"
 #include "engine/Store.h"
 
-void PlayerPRef::DeleteAllPrefs() { Application::Prefs().DeleteAll(); }
+void PlayerPRef::DeleteAllPrefs() {
+    Application::Prefs().DeleteAll();
+}

@@ -10,13 +10,18 @@
 
 namespace {
 
-Store& Prefs() { return Application::Prefs(); }
+Store& Prefs() {
+    return Application::Prefs();
+}
 
 // A loaded value outside what the game can index is damage from outside (a
-// hand-edited or broken store); it is brought into range and named.
-int LoadInRange(const std::string& key, int def, int low, int high) {
+// hand-edited or broken store); it is brought into range and named. Counts
+// are clamped; an unknown avatar becomes none, so the child chooses again.
+int LoadInRange(const std::string& key, int def, int low, int high, bool clamp = true) {
     const int value = Prefs().GetInt(key, def);
-    const int kept = std::clamp(value, low, high);
+    const int kept = value >= low && value <= high ? value
+                     : clamp                       ? std::clamp(value, low, high)
+                                                   : def;
     if (kept != value)
         Log::Warn("Stored \"" + key + "\" = " + std::to_string(value) + " is outside " +
                   std::to_string(low) + " to " + std::to_string(high) + "; using " +
@@ -29,7 +34,9 @@ int LoadInRange(const std::string& key, int def, int low, int high) {
 int UIDataManager::GetIntValue(const std::string& key, int defaultVal) const {
     return Prefs().GetInt(key, defaultVal);
 }
-void UIDataManager::SetIntValue(const std::string& key, int val) { Prefs().SetInt(key, val); }
+void UIDataManager::SetIntValue(const std::string& key, int val) {
+    Prefs().SetInt(key, val);
+}
 float UIDataManager::GetFloatValue(const std::string& key, float defaultVal) const {
     return Prefs().GetFloat(key, defaultVal);
 }
@@ -58,7 +65,7 @@ void UIDataManager::MenuStart(GameSubscriptionStatus& record) {
         store.SetString(VersionControl, Constants::VersionControl);
     }
     record.userId = store.GetString(userId, "");
-    record.gender = static_cast<::Gender>(LoadInRange(Gender, 0, 0, 2));
+    record.gender = static_cast<::Gender>(LoadInRange(Gender, 0, 0, 2, false));
     record.readingCapitalAlphabetIndex = LoadInRange(ReadCap, 0, 0, 26);
     record.readingSmallAlphabetIndex = LoadInRange(ReadSmall, 0, 0, 26);
     record.writingCapitalAlphabetIndex = LoadInRange(WriteCap, 0, 0, 26);

@@ -13,7 +13,9 @@ void Camera::OnDestroy() {
     if (main == this) main = nullptr;
 }
 
-float Camera::UnitsPerPixel() const { return 2 * orthographicSize / Screen::height; }
+float Camera::UnitsPerPixel() const {
+    return 2 * orthographicSize / Screen::height;
+}
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
     const Vector3 c = transform().Position();

@@ -3,8 +3,12 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
-Transform& Component::transform() const { return gameObject->transform; }
-World& Component::world() const { return gameObject->world(); }
+Transform& Component::transform() const {
+    return gameObject->transform;
+}
+World& Component::world() const {
+    return gameObject->world();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -43,6 +47,12 @@ void Component::GoInactive() {
 RoutineHandle Component::StartRoutine(Routine routine) {
     return world().StartRoutine(this, std::move(routine));
 }
-void Component::StopRoutine(RoutineHandle handle) { world().StopRoutine(handle); }
-void Component::StopAllRoutines() { world().StopRoutinesOf(this); }
-bool Component::IsRunning(RoutineHandle handle) const { return world().IsRoutineRunning(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    world().StopRoutine(handle);
+}
+void Component::StopAllRoutines() {
+    world().StopRoutinesOf(this);
+}
+bool Component::IsRunning(RoutineHandle handle) const {
+    return world().IsRoutineRunning(handle);
+}

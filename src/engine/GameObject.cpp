@@ -22,7 +22,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (owner->buildDepth == 0) {
         // Copies, since the hooks may add components or children.
         std::vector<Component*> own;
-        for (auto& c : components) own.push_back(c.get());
+        for (auto& c : components)
+            own.push_back(c.get());
         for (Component* c : own) {
             if (now)
                 c->Refresh();
@@ -31,7 +32,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         }
     }
     std::vector<GameObject*> kids;
-    for (auto& child : children) kids.push_back(child.get());
+    for (auto& child : children)
+        kids.push_back(child.get());
     for (GameObject* child : kids)
         if (child->parent == this) child->UpdateActiveInHierarchy(activeInHierarchy);
 }

@@ -72,7 +72,8 @@ class GameObject {
         if (!includeInactive && !activeInHierarchy) return;
         for (auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto& child : children) child->GetComponentsInChildren(out, includeInactive);
+        for (auto& child : children)
+            child->GetComponentsInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 

@@ -15,7 +15,9 @@ void Input::BeginFrame() {
     keysDown.clear();
 }
 
-Vector2 Input::FromTopLeft(float x, float y) { return {x, static_cast<float>(Screen::height) - y}; }
+Vector2 Input::FromTopLeft(float x, float y) {
+    return {x, static_cast<float>(Screen::height) - y};
+}
 
 void Input::PointerDown(long long id, float x, float y) {
     if (tracking) return; // a second finger while the first is down
@@ -39,4 +41,6 @@ void Input::PointerUp(long long id, float x, float y) {
     position = FromTopLeft(x, y);
 }
 
-void Input::KeyDown(std::string_view name) { keysDown.emplace(name); }
+void Input::KeyDown(std::string_view name) {
+    keysDown.emplace(name);
+}

@@ -49,7 +49,8 @@ Matrix4 Matrix4::TRS(Vector3 t, Vector3 e, Vector3 s) {
     Matrix4 r = Rotate(e);
     const float scale[3] = {s.x, s.y, s.z};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) r.m[i][j] *= scale[j];
+        for (int j = 0; j < 3; ++j)
+            r.m[i][j] *= scale[j];
     r.m[0][3] = t.x;
     r.m[1][3] = t.y;
     r.m[2][3] = t.z;
@@ -61,7 +62,8 @@ Matrix4 Matrix4::operator*(const Matrix4& o) const {
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
             float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += m[i][k] * o.m[k][j];
+            for (int k = 0; k < 4; ++k)
+                sum += m[i][k] * o.m[k][j];
             r.m[i][j] = sum;
         }
     return r;

@@ -31,10 +31,14 @@ bool Routine::promise_type::WaitIsOver() const {
     if (waitKind != WaitKind::None && Time::frameCount <= waitFrame) return false;
     switch (waitKind) {
     case WaitKind::None:
-    case WaitKind::Frame: return true;
-    case WaitKind::Seconds: return Time::time - waitStart >= waitSeconds - timeTolerance;
-    case WaitKind::Until: return waitCondition();
-    case WaitKind::Child: return false;
+    case WaitKind::Frame:
+        return true;
+    case WaitKind::Seconds:
+        return Time::time - waitStart >= waitSeconds - timeTolerance;
+    case WaitKind::Until:
+        return waitCondition();
+    case WaitKind::Child:
+        return false;
     }
     return false;
 }
@@ -58,7 +62,8 @@ void Routine::Begin() {
 bool Routine::Step() {
     if (Done()) return false;
     promise_type* leaf = &handle.promise();
-    while (leaf->waitKind == WaitKind::Child && leaf->child) leaf = leaf->child;
+    while (leaf->waitKind == WaitKind::Child && leaf->child)
+        leaf = leaf->child;
     if (!leaf->WaitIsOver()) return false;
     leaf->waitKind = WaitKind::None;
     leaf->waitCondition = nullptr;

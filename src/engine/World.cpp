@@ -13,12 +13,15 @@ World* current = nullptr;
 constexpr double fixedTolerance = 1e-7;
 } // namespace
 
-World::World() : physics(std::make_unique<Physics2D>()) { current = this; }
+World::World() : physics(std::make_unique<Physics2D>()) {
+    current = this;
+}
 
 World::~World() {
     // The run ends: every object is disabled and destroyed with its hooks,
     // while the physics world its colliders unregister from still exists.
-    while (!roots.empty()) DestroyNow(roots.back().get());
+    while (!roots.empty())
+        DestroyNow(roots.back().get());
     tasks.clear();
     physics.reset();
     if (current == this) current = nullptr;
@@ -29,7 +32,9 @@ World& World::Current() {
     return *current;
 }
 
-World::BuildScope::BuildScope(World& w) : world(w) { ++world.buildDepth; }
+World::BuildScope::BuildScope(World& w) : world(w) {
+    ++world.buildDepth;
+}
 
 World::BuildScope::~BuildScope() {
     if (--world.buildDepth > 0) return;
@@ -68,7 +73,9 @@ void World::Registered(Component* component) {
         component->Refresh();
 }
 
-void World::QueueStart(Component* component) { pendingStart.push_back(component); }
+void World::QueueStart(Component* component) {
+    pendingStart.push_back(component);
+}
 
 void World::RunStarts() {
     std::vector<Component*> due;
@@ -136,9 +143,11 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 void World::ForEachObject(const std::function<void(GameObject&)>& visit) const {
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         visit(o);
-        for (auto& child : o.children) walk(*child);
+        for (auto& child : o.children)
+            walk(*child);
     };
-    for (auto& root : roots) walk(*root);
+    for (auto& root : roots)
+        walk(*root);
 }
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -166,7 +175,8 @@ void World::ReplaceScene(const std::string& name) {
     std::vector<GameObject*> leaving;
     for (auto& root : roots)
         if (!root->survivesSceneChange) leaving.push_back(root.get());
-    for (GameObject* o : leaving) DestroyNow(o);
+    for (GameObject* o : leaving)
+        DestroyNow(o);
     activeScene = name;
     BuildScope scope(*this);
     scenes[name](*this);
@@ -319,7 +329,8 @@ void World::DestroyNow(GameObject* object) {
             if (c->awoken) c->OnDestroy();
             Forget(c.get());
         }
-        for (auto& child : o.children) destroyHooks(*child);
+        for (auto& child : o.children)
+            destroyHooks(*child);
     };
     destroyHooks(*object);
     std::unique_ptr<GameObject> owned = Detach(object);

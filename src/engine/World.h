@@ -101,9 +101,9 @@ class World {
     void ReplaceScene(const std::string& name);
 
     std::vector<std::unique_ptr<GameObject>> roots;
-    std::vector<Component*> components;      // creation order, nulls swept at frame end
+    std::vector<Component*> components; // creation order, nulls swept at frame end
     std::vector<Component*> pendingStart;
-    std::vector<Component*> pendingAwake;     // added while building
+    std::vector<Component*> pendingAwake; // added while building
     std::vector<GameObject*> pendingDestroy;
     std::vector<Component*> pendingComponentDestroy;
     std::vector<std::unique_ptr<Task>> tasks;

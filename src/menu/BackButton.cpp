@@ -3,4 +3,6 @@
 #include "core/Constants.h"
 #include "engine/World.h"
 
-void BackButton::OnBackButtonClick() { world().LoadScene(Constants::mainScene); }
+void BackButton::OnBackButtonClick() {
+    world().LoadScene(Constants::mainScene);
+}

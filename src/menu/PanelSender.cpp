@@ -7,4 +7,6 @@ void PanelSender::SendPanel(GameObject* currentPanel) {
     if (ListMaintener::instance) ListMaintener::instance->AddPanelToList(currentPanel);
 }
 
-void PanelSender::Showpanel(GameObject* nextpanel) { nextpanel->SetActive(true); }
+void PanelSender::Showpanel(GameObject* nextpanel) {
+    nextpanel->SetActive(true);
+}

@@ -13,11 +13,15 @@ void SceneHandler::OnEnable() {
     if (screen) screen->raycastTarget = false;
 }
 
-void SceneHandler::LoadReadingPanel(int level) { OpenLevel(level, Constants::learningScene); }
+void SceneHandler::LoadReadingPanel(int level) {
+    OpenLevel(level, Constants::learningScene);
+}
 void SceneHandler::LoadBonusMatchMakingPanel(int level) {
     OpenLevel(level, Constants::bonusRoundMatchMakingScene);
 }
-void SceneHandler::LoadWritingpanel(int level) { OpenLevel(level, Constants::writingScene); }
+void SceneHandler::LoadWritingpanel(int level) {
+    OpenLevel(level, Constants::writingScene);
+}
 void SceneHandler::LoadBonusMemoryPanel(int level) {
     OpenLevel(level, Constants::bonusRoundMemoryScene);
 }
@@ -28,10 +32,13 @@ void SceneHandler::Load(const std::string& scene) {
 }
 
 void SceneHandler::OpenLevel(int level, const std::string& scene) {
-    if (UIDataManager::Instance) UIDataManager::Instance->currentLevel = static_cast<LevelsList>(level);
+    if (UIDataManager::Instance)
+        UIDataManager::Instance->currentLevel = static_cast<LevelsList>(level);
     if (screen) screen->raycastTarget = true;
     switch (checkMode::modeset) {
-    case 1: Load(scene); break;
+    case 1:
+        Load(scene);
+        break;
     case 2:
         if (GameSubscriptionStatus::Shared().LevelList < level) {
             UIMainUIManager* menu = UIMainUIManager::instance;
@@ -40,6 +47,7 @@ void SceneHandler::OpenLevel(int level, const std::string& scene) {
         }
         Load(scene);
         break;
-    default: break;
+    default:
+        break;
     }
 }

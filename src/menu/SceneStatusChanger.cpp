@@ -3,9 +3,11 @@
 #include "engine/GameObject.h"
 
 void SceneStatusChanger::EnableAllObjects() {
-    for (GameObject* o : allGameObjects) o->SetActive(true);
+    for (GameObject* o : allGameObjects)
+        o->SetActive(true);
 }
 
 void SceneStatusChanger::DisableAllObjects() {
-    for (GameObject* o : allGameObjects) o->SetActive(false);
+    for (GameObject* o : allGameObjects)
+        o->SetActive(false);
 }

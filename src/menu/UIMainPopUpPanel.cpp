@@ -16,7 +16,9 @@ void UIMainPopUpPanel::ShowPopup() {
     StartRoutine(PopUpScale(0, 1, popUpTime));
 }
 
-void UIMainPopUpPanel::HidePopUP() { StartRoutine(PopUpScale(1, 0, 0.75f)); }
+void UIMainPopUpPanel::HidePopUP() {
+    StartRoutine(PopUpScale(1, 0, 0.75f));
+}
 
 Routine UIMainPopUpPanel::PopUpScale(float start, float end, float time) {
     screenInput->raycastTarget = true;

@@ -87,11 +87,11 @@ GameObject* BuildLevelMap(World& world, GameObject* canvas, const std::string& p
     AddImage(scroll, clear);
     auto* scrollRect = scroll->AddComponent<ScrollRect>();
     scrollRect->vertical = false;
-    GameObject* content = Element(world, scroll, prefix + "scrollContent", {0, 0.5f}, {1600, 0},
-                                  {3200, 600});
+    GameObject* content =
+        Element(world, scroll, prefix + "scrollContent", {0, 0.5f}, {1600, 0}, {3200, 600});
     scrollRect->content = &RectTransform::Of(*content);
-    GameObject* train = Element(world, content, prefix + "levelPanelTransform", {0, 0.5f},
-                                {1600, 0}, {3200, 600});
+    GameObject* train =
+        Element(world, content, prefix + "levelPanelTransform", {0, 0.5f}, {1600, 0}, {3200, 600});
     for (int k = 0; k < 8; ++k) {
         GameObject* wagon = Element(world, train, "LevelButton" + std::to_string(k), {0, 0.5f},
                                     {320.0f * k + 360, 0}, {280, 280});

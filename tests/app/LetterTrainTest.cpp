@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Store.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -163,6 +165,48 @@ TEST_F(LetterTrainTest, AScreenshotIsAPngOfTheScreenSize) {
     };
     EXPECT_EQ(bigEndian(16), 320u);
     EXPECT_EQ(bigEndian(20), 200u);
+}
+
+} // namespace
+
+namespace {
+
+// The program's menu start on prepared store files, read back after the run.
+TEST_F(LetterTrainTest, TheMenuStartResetsOrRepairsAPreparedStore) {
+    const std::string path = (folder / "store.sqlite").string();
+    {
+        Store store;
+        ASSERT_TRUE(store.Open(path));
+        store.SetString("Version", "an older version");
+        store.SetString("UserName", "Mia");
+        store.SetInt("LevelList", 4);
+        store.SetInt("Gender", 2);
+    }
+    Outcome first = Run({"--headless", "--seconds", "0.5"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    {
+        Store store;
+        ASSERT_TRUE(store.Open(path));
+        EXPECT_EQ(store.GetString("Version"), "v15.11.18.lock.0");
+        EXPECT_EQ(store.GetString("UserName"), "Mia");
+        EXPECT_EQ(store.GetInt("LevelList", -9), 0);
+        EXPECT_EQ(store.GetInt("Gender", -9), 0);
+        EXPECT_EQ(store.GetInt("writleIndex", 0), -1);
+        // A damaged store: values no table can be indexed with.
+        store.SetInt("LevelList", 9);
+        store.SetInt("ReadCap", -4);
+        store.SetInt("Gender", 7);
+    }
+    Outcome second = Run({"--headless", "--seconds", "0.5"});
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_NE(second.err.find("\"LevelList\""), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("\"ReadCap\""), std::string::npos) << second.err;
+    Store store;
+    ASSERT_TRUE(store.Open(path));
+    EXPECT_EQ(store.GetInt("LevelList", -9), 8) << "written back in range when the menu closes";
+    EXPECT_EQ(store.GetInt("ReadCap", -9), 0);
+    EXPECT_EQ(store.GetInt("Gender", -9), 0);
+    EXPECT_EQ(store.GetString("UserName"), "Mia");
 }
 
 } // namespace

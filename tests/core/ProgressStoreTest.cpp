@@ -35,7 +35,8 @@ TEST_F(ProgressStoreTest, AnEmptyStoreIsResetAsAFirstRun) {
     UIDataManager::MenuStart(record);
     EXPECT_EQ(store.GetString("Version", "?"), "v15.11.18.lock.0");
     EXPECT_EQ(store.GetInt("writleIndex", 99), -1);
-    for (const char* key : {"Gender", "LevelList", "ReadCap", "ReadSmall", "WriteCap", "WriteSmall"})
+    for (const char* key :
+         {"Gender", "LevelList", "ReadCap", "ReadSmall", "WriteCap", "WriteSmall"})
         EXPECT_EQ(store.GetInt(key, 99), 0) << key;
     EXPECT_TRUE(store.HasKey("UserIdString"));
     EXPECT_EQ(store.GetString("UserIdString", "?"), "");
@@ -101,9 +102,10 @@ TEST_F(ProgressStoreTest, OutOfRangeValuesAreBroughtIntoRangeWithOneLineEach) {
         const char* key;
         int stored, loaded;
     };
-    const Case cases[] = {{"LevelList", 9, 8},   {"Gender", -3, 0},    {"ReadCap", 27, 26},
-                          {"ReadSmall", -1, 0},  {"WriteCap", 1000, 26}, {"WriteSmall", 26, 26}};
-    for (const Case& c : cases) store.SetInt(c.key, c.stored);
+    const Case cases[] = {{"LevelList", 9, 8},  {"Gender", 7, 0},       {"ReadCap", 27, 26},
+                          {"ReadSmall", -1, 0}, {"WriteCap", 1000, 26}, {"WriteSmall", 26, 26}};
+    for (const Case& c : cases)
+        store.SetInt(c.key, c.stored);
     UIDataManager::MenuStart(record);
     EXPECT_EQ(record.LevelList, 8);
     EXPECT_EQ(record.gender, Gender::NONE);

@@ -21,7 +21,8 @@ TEST(ScoreManager, TextFormatIsTheSameEverywhere) {
                           {1.0f / 3 * 1000, "333.3333"},
                           {12345678, "1.234568E+07"},
                           {0.25f, "0.25"}};
-    for (const Case& c : cases) EXPECT_EQ(ScoreManager::FormatScore(c.value), c.text) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(ScoreManager::FormatScore(c.value), c.text) << c.value;
 }
 
 class ScoreManagerTest : public ::testing::Test {
@@ -47,7 +48,8 @@ class ScoreManagerTest : public ::testing::Test {
 
 TEST_F(ScoreManagerTest, CountsFrameTimeAndShowsItEveryFrameEvenWhenStopped) {
     score->StartTimer();
-    for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
+    for (int i = 0; i < 60; ++i)
+        world.Frame(1.0f / 60);
     EXPECT_NEAR(score->GetScore(), 1000, 0.1);
     score->StopTimer();
     score->OnCorrectAction();
@@ -56,7 +58,8 @@ TEST_F(ScoreManagerTest, CountsFrameTimeAndShowsItEveryFrameEvenWhenStopped) {
     world.Frame(1.0f / 60);
     EXPECT_NEAR(score->GetScore(), 600, 0.1) << "actions count while the clock is stopped";
     EXPECT_EQ(score->scoreData->text, ScoreManager::FormatScore(score->GetScore()));
-    for (int i = 0; i < 5; ++i) score->OnCorrectAction();
+    for (int i = 0; i < 5; ++i)
+        score->OnCorrectAction();
     world.Frame(1.0f / 60);
     EXPECT_LT(score->GetScore(), 0) << "many right actions make it negative";
     EXPECT_EQ(score->scoreData->text[0], '-');

@@ -55,8 +55,8 @@ TEST_F(LifecycleTest, HooksRunInOrderOverFramesAndDestruction) {
     world.Destroy(o);
     EXPECT_EQ(world.Find("o"), o) << "destruction waits for the end of the frame";
     world.Frame(0.02f);
-    EXPECT_EQ(Take(), (Lines{"a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable",
-                             "a:OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Lines{"a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
     EXPECT_EQ(world.Find("o"), nullptr);
 }
 
@@ -119,8 +119,8 @@ TEST_F(LifecycleTest, StartWaitsUntilTheComponentIsFirstLive) {
     r->SetEnabled(true);
     world.Frame(0.01f);
     // The second 0.01 s frame completes a 0.02 s physics step.
-    EXPECT_EQ(Take(), (Lines{"a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update",
-                             "a:LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Lines{"a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyingAParentTakesItsChildrenAndQueuedDescendants) {

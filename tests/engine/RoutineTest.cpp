@@ -20,7 +20,8 @@ class RoutineTest : public ::testing::Test {
     }
     // Runs frames until `done` holds; returns the frame count at that moment.
     int64_t RunUntil(const bool& done, int limit = 1000) {
-        for (int i = 0; i < limit && !done; ++i) world.Frame(frame);
+        for (int i = 0; i < limit && !done; ++i)
+            world.Frame(frame);
         return Time::frameCount;
     }
     World world;
@@ -91,9 +92,11 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEnd) {
     std::vector<int> steps;
     host->StartRoutine(Outer(&steps));
     EXPECT_EQ(steps, (std::vector<int>{1, 10}));
-    for (int i = 0; i < 6; ++i) world.Frame(frame);
+    for (int i = 0; i < 6; ++i)
+        world.Frame(frame);
     EXPECT_EQ(steps, (std::vector<int>{1, 10, 11, 2, 10}));
-    for (int i = 0; i < 6; ++i) world.Frame(frame);
+    for (int i = 0; i < 6; ++i)
+        world.Frame(frame);
     EXPECT_EQ(steps, (std::vector<int>{1, 10, 11, 2, 10, 11, 3}));
 }
 
@@ -179,8 +182,7 @@ TEST_F(RoutineTest, RoutinesEndWithDeactivationComponentAndScene) {
 
 TEST_F(RoutineTest, AnimateClampsProgressAndEndsAtTheFirstResumeAtOne) {
     std::vector<float> seen;
-    RoutineHandle h =
-        host->StartRoutine(Animate(3 * frame, [&](float t) { seen.push_back(t); }));
+    RoutineHandle h = host->StartRoutine(Animate(3 * frame, [&](float t) { seen.push_back(t); }));
     // Frame time is 0 before the first frame, so the first step applies 0.
     world.Frame(frame);
     world.Frame(frame);

@@ -27,9 +27,8 @@ class SceneTest : public ::testing::Test {
             keeper->AddComponent<Tracker>(&log);
             w.DontDestroyOnLoad(keeper);
         });
-        world.RegisterScene("second", [this](World& w) {
-            w.CreateObject("b")->AddComponent<Tracker>(&log);
-        });
+        world.RegisterScene("second",
+                            [this](World& w) { w.CreateObject("b")->AddComponent<Tracker>(&log); });
     }
     void TearDown() override { Log::SetSink({}); }
     std::vector<std::string> log;

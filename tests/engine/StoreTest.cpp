@@ -60,8 +60,8 @@ std::vector<std::string> Sql(const fs::path& file, const std::string& sql) {
             std::string row;
             for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
                 const unsigned char* text = sqlite3_column_text(stmt, i);
-                row +=
-                    (i ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "");
+                if (i) row += '|';
+                if (text) row += reinterpret_cast<const char*>(text);
             }
             rows.push_back(row);
         }

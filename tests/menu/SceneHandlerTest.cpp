@@ -40,10 +40,10 @@ TEST(SceneHandler, RoutesEachLevelByModeAndProgress) {
         int mode, progress, level;
         bool opens;
     };
-    std::vector<Case> cases = {{2, 0, 0, true},  {2, 0, 1, false}, {2, 3, 3, true},
-                               {2, 3, 4, false}, {1, 0, 7, true},  {1, 0, 5, true},
-                               {0, 8, 0, false}};
-    for (int level = 0; level < 8; ++level) cases.push_back({2, 8, level, true});
+    std::vector<Case> cases = {{2, 0, 0, true}, {2, 0, 1, false}, {2, 3, 3, true}, {2, 3, 4, false},
+                               {1, 0, 7, true}, {1, 0, 5, true},  {0, 8, 0, false}};
+    for (int level = 0; level < 8; ++level)
+        cases.push_back({2, 8, level, true});
 
     for (const Case& c : cases) {
         SceneHarness game([&](Store& s) { StoreProgress(s, c.progress); });
@@ -57,17 +57,17 @@ TEST(SceneHandler, RoutesEachLevelByModeAndProgress) {
         (router->*routes[c.level].open)(c.level);
         EXPECT_EQ(UIDataManager::Instance->currentLevel, static_cast<LevelsList>(c.level))
             << "set even when refused";
-        for (int i = 0; i < 60; ++i) game.world().Frame(1.0f / 60);
+        for (int i = 0; i < 60; ++i)
+            game.world().Frame(1.0f / 60);
 
         const std::string where = "mode " + std::to_string(c.mode) + ", progress " +
-                                  std::to_string(c.progress) + ", level " +
-                                  std::to_string(c.level);
+                                  std::to_string(c.progress) + ", level " + std::to_string(c.level);
         if (c.opens) {
             EXPECT_EQ(game.world().ActiveScene(), *routes[c.level].scene) << where;
         } else {
             EXPECT_EQ(game.world().ActiveScene(), "NewUI") << where;
-            const bool popped = c.mode == 2 && menu->popupImage->popUpTitle->text ==
-                                                   "Complete Previous";
+            const bool popped =
+                c.mode == 2 && menu->popupImage->popUpTitle->text == "Complete Previous";
             EXPECT_EQ(popped, c.mode == 2) << where;
         }
     }

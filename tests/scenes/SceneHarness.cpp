@@ -37,7 +37,9 @@ void SceneHarness::EndRun() {
     backend.reset();
 }
 
-Store& SceneHarness::store() { return Application::Prefs(); }
+Store& SceneHarness::store() {
+    return Application::Prefs();
+}
 
 int SceneHarness::Run(const std::string& script) {
     std::ostringstream out, err;
@@ -47,5 +49,6 @@ int SceneHarness::Run(const std::string& script) {
 }
 
 void SceneHarness::StandInScenes(std::initializer_list<const char*> names) {
-    for (const char* name : names) worldPtr->RegisterScene(name, [](World&) {});
+    for (const char* name : names)
+        worldPtr->RegisterScene(name, [](World&) {});
 }

@@ -1,0 +1,231 @@
+// Contact sheets of the game's pictures, drawn through the engine's own
+// picture loading (SDL_image's SVG rasterizer), so they show what the game
+// shows: one sheet per folder of assets/art, and the two avatars put together
+// from their parts as assets/art/avatars/parts.json places them.
+//
+//   contact_sheet [output folder]        (default /tmp/art-sheets)
+//
+// Not a benchmark: it lives here to be built against the engine like one
+// (target `contact_sheet`); tools/contact-sheet/make-sheets.sh builds and runs it.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Assets.h"
+#include "engine/Font.h"
+#include "engine/Graphics.h"
+#include "engine/Texture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const Color ink(0.17f, 0.18f, 0.26f);
+const Color paper(0.95f, 0.96f, 0.98f);
+
+// An offscreen frame drawn by the engine's software path.
+class Sheet {
+  public:
+    Sheet(int width, int height)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          graphics(std::make_unique<Graphics>(renderer, surface)) {
+        graphics->Clear(paper);
+    }
+    ~Sheet() {
+        graphics.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
+
+    void Fill(float x, float y, float w, float h, Color color) { Quad(nullptr, x, y, w, h, color); }
+    // A grey checkerboard, so that white and transparent parts can be told apart.
+    void Checker(float x, float y, float w, float h) {
+        const float square = 16;
+        for (float cy = y; cy < y + h; cy += square)
+            for (float cx = x; cx < x + w; cx += square) {
+                const bool dark = static_cast<int>((cx - x) / square + (cy - y) / square) % 2;
+                Fill(cx, cy, std::min(square, x + w - cx), std::min(square, y + h - cy),
+                     dark ? Color(0.72f, 0.75f, 0.8f) : Color(0.8f, 0.83f, 0.87f));
+            }
+    }
+    void Picture(Texture& texture, float x, float y) {
+        Quad(&texture, x, y, static_cast<float>(texture.Width()),
+             static_cast<float>(texture.Height()), Color(1, 1, 1));
+    }
+    void Label(const std::string& text, float x, float y) {
+        if (auto picture = Font::Get(16)->Render(text))
+            Quad(picture.get(), x, y, static_cast<float>(picture->Width()),
+                 static_cast<float>(picture->Height()), ink);
+    }
+    bool Save(const std::string& path) { return graphics->SavePng(path); }
+
+  private:
+    void Quad(Texture* texture, float x, float y, float w, float h, Color tint) {
+        const Vector2 corners[4] = {{x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
+        graphics->DrawQuad(texture, corners, {0, 0}, {1, 1}, tint);
+    }
+
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<Graphics> graphics;
+};
+
+bool IsPlaceholder(const Texture& texture) {
+    return texture.Name().rfind("missing ", 0) == 0;
+}
+
+// Every SVG of one folder in a grid, each shrunk to fit its cell (never
+// enlarged), its size and file name under it.
+bool FolderSheet(const std::string& folder, const std::vector<std::string>& files,
+                 const std::string& out) {
+    const bool wide = folder == "backgrounds";
+    const int cellW = wide ? 660 : 300, cellH = wide ? 372 : 300, label = 40, gap = 16;
+    const int columns = wide ? 2 : 6;
+    const int rows = (static_cast<int>(files.size()) + columns - 1) / columns;
+    Sheet sheet(columns * (cellW + gap) + gap, rows * (cellH + label + gap) + gap);
+    bool ok = true;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const float x = gap + static_cast<float>(i % columns) * (cellW + gap);
+        const float y = gap + static_cast<float>(i / columns) * (cellH + label + gap);
+        sheet.Checker(x, y, cellW, cellH);
+        const auto natural = Assets::LoadTexture(files[i]);
+        std::string caption = fs::path(files[i]).filename().string();
+        if (IsPlaceholder(*natural)) {
+            ok = false;
+            sheet.Fill(x, y, cellW, cellH, Color(1, 0, 1));
+            caption += "  FAILED";
+        } else {
+            const float scale = std::min({1.0f, static_cast<float>(cellW) / natural->Width(),
+                                          static_cast<float>(cellH) / natural->Height()});
+            const auto shown = Assets::LoadTexture(files[i], scale);
+            sheet.Picture(*shown, x + (cellW - shown->Width()) / 2.0f,
+                          y + (cellH - shown->Height()) / 2.0f);
+            caption += "  " + std::to_string(natural->Width()) + "x" +
+                       std::to_string(natural->Height());
+        }
+        sheet.Label(caption, x, y + cellH + 4);
+    }
+    return sheet.Save(out) && ok;
+}
+
+struct PlacedPart {
+    std::string picture;
+    float left, top; // picture's top left, figure pixels from the root (y down)
+    Vector2 joint;   // the attachment point, likewise
+};
+
+// The parts of one avatar where parts.json puts them, no bone turned: each
+// attachment point sits at its parent's plus the offset.
+std::map<std::string, PlacedPart> Assemble(const nlohmann::json& gender) {
+    std::map<std::string, Vector2> joints{{"root", {0, 0}}};
+    const auto& bones = gender["bones"];
+    const auto& parts = gender["parts"];
+    std::map<std::string, PlacedPart> placed;
+    // Parents come in any order: resolve until every joint is known.
+    for (bool progress = true; progress;) {
+        progress = false;
+        auto resolve = [&](const std::string& name, const nlohmann::json& entry) {
+            const std::string parent = entry["parent"];
+            if (joints.count(name) || !joints.count(parent)) return;
+            const Vector2 at = joints[parent];
+            joints[name] = {at.x + entry["offset"][0].get<float>(),
+                            at.y - entry["offset"][1].get<float>()};
+            progress = true;
+        };
+        for (const auto& [name, entry] : bones.items()) resolve(name, entry);
+        for (const auto& [name, entry] : parts.items()) resolve(name, entry);
+    }
+    for (const auto& [name, entry] : parts.items()) {
+        const Vector2 joint = joints.at(name);
+        placed[name] = {entry["picture"], joint.x - entry["pivot"][0].get<float>(),
+                        joint.y - entry["pivot"][1].get<float>(), joint};
+    }
+    return placed;
+}
+
+// Boy and girl side by side, plain, with a belt and the medal, and once more
+// with each joint marked; a line marks the ground under each.
+bool AvatarSheet(const std::string& out) {
+    std::ifstream file(Assets::Path("art/avatars/parts.json"));
+    const nlohmann::json parts = nlohmann::json::parse(file);
+    struct Figure {
+        std::string gender, costume;
+        bool medal, joints;
+    };
+    const std::vector<Figure> figures{{"boy", "default", false, false},
+                                      {"boy", "green", true, false},
+                                      {"boy", "blackg", true, true},
+                                      {"girl", "default", false, false},
+                                      {"girl", "orange", true, false},
+                                      {"girl", "blackg", true, true}};
+    const int cellW = 400, cellH = 540, gap = 16;
+    Sheet sheet(3 * (cellW + gap) + gap, 2 * (cellH + 40 + gap) + gap);
+    bool ok = true;
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const Figure& figure = figures[i];
+        const float x = gap + static_cast<float>(i % 3) * (cellW + gap);
+        const float y = gap + static_cast<float>(i / 3) * (cellH + 40 + gap);
+        sheet.Checker(x, y, cellW, cellH);
+        const Vector2 root{x + cellW / 2.0f, y + cellH - 30};
+        sheet.Fill(x, root.y, cellW, 2, Color(0.2f, 0.6f, 0.3f));
+        const auto placed = Assemble(parts["genders"][figure.gender]);
+        for (const std::string name : parts["drawOrder"]) {
+            if (name == "medal" && !figure.medal) continue;
+            std::string picture = placed.at(name).picture;
+            if (name == "torso")
+                picture = "art/avatars/" + figure.gender + "/torso_" + figure.costume + ".svg";
+            const auto texture = Assets::LoadTexture(picture);
+            ok = ok && !IsPlaceholder(*texture);
+            sheet.Picture(*texture, root.x + placed.at(name).left, root.y + placed.at(name).top);
+        }
+        if (figure.joints)
+            for (const auto& [name, part] : placed) {
+                const Vector2 at{root.x + part.joint.x, root.y + part.joint.y};
+                sheet.Fill(at.x - 4, at.y - 4, 8, 8, Color(1, 0.1f, 0.3f));
+                sheet.Fill(at.x - 2, at.y - 2, 4, 4, Color(1, 1, 1));
+            }
+        sheet.Label(figure.gender + ", " + figure.costume + (figure.medal ? ", medal" : "") +
+                        (figure.joints ? ", joints" : ""),
+                    x, y + cellH + 4);
+    }
+    return sheet.Save(out) && ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const fs::path out = argc > 1 ? argv[1] : "/tmp/art-sheets";
+    fs::create_directories(out);
+    const fs::path art = Assets::Path("art");
+    std::map<std::string, std::vector<std::string>> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(art))
+        if (entry.path().extension() == ".svg")
+            folders[fs::relative(entry.path().parent_path(), art).string()].push_back(
+                fs::relative(entry.path(), Assets::Path("")).string());
+    bool ok = true;
+    for (auto& [folder, files] : folders) {
+        std::sort(files.begin(), files.end());
+        std::string name = folder == "." ? "art" : folder;
+        std::replace(name.begin(), name.end(), '/', '-');
+        const bool drawn = FolderSheet(folder, files, (out / (name + ".png")).string());
+        std::cout << name << ".png: " << files.size() << " pictures" << (drawn ? "" : ", FAILED")
+                  << "\n";
+        ok = ok && drawn;
+    }
+    const bool avatars = AvatarSheet((out / "avatars-assembled.png").string());
+    std::cout << "avatars-assembled.png" << (avatars ? "" : ", FAILED") << "\n";
+    return ok && avatars ? 0 : 1;
+}
