@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Audio.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
@@ -19,6 +22,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -288,6 +292,33 @@ TEST(MultiTouchTest, ASecondFingerWhileTheFirstIsDownChangesNothing) {
     EXPECT_FALSE(Input::GetPointer());
     EXPECT_EQ(Input::PointerPosition(), Vector3(20, 80, 0));
     Screen::height = savedHeight;
+}
+
+} // namespace
+
+namespace {
+
+// A label and a player on the screen, for the expectations of later layers.
+TEST_F(ScenarioScriptTest, ExpectTextAndExpectSound) {
+    Audio::Open(false);
+    Audio::ClearPlayLog();
+    GameObject* title = world.CreateObject("title");
+    title->AddComponent<Text>()->text = "Good job";
+    auto* player = world.CreateObject("voice")->AddComponent<AudioSource>();
+    player->clip = AudioClip::Silent("good_job_1", 1.0);
+    player->clip->group = "GoodJob";
+
+    EXPECT_EQ(Play("expect-text title \"Good job\"\n"), 0) << err.str();
+    EXPECT_EQ(Play("expect-text title Oops\n"), 1);
+    EXPECT_EQ(err.str(), "test.txt:1: expected \"title\" to read \"Oops\", found \"Good job\"\n");
+    EXPECT_EQ(Play("expect-text button Hello\n"), 1) << "an object without a text";
+
+    player->Play();
+    EXPECT_EQ(Play("expect-sound GoodJob\n"), 0) << err.str();
+    EXPECT_EQ(Play("expect-sound GoodJob\n"), 1) << "only plays since the previous expect-sound";
+    player->Play();
+    EXPECT_EQ(Play("wait 0.1\nexpect-sound good_job_1\n"), 0) << "by clip name too";
+    Audio::Close();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/Audio.h"
 #include "engine/Backend.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -19,6 +20,7 @@
 #include "engine/World.h"
 #include "engine/headless/ObjectTree.h"
 #include "engine/headless/StoreListing.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -101,6 +103,8 @@ class Player {
     Outcome ExpectActive(const ScriptCommand& c);
     Outcome ExpectInactive(const ScriptCommand& c);
     Outcome ExpectStore(const ScriptCommand& c);
+    Outcome ExpectText(const ScriptCommand& c);
+    Outcome ExpectSound(const ScriptCommand& c);
     Outcome Screenshot(const ScriptCommand& c);
     Outcome PrintTree(const ScriptCommand& c);
     Outcome PrintStore(const ScriptCommand& c);
@@ -162,6 +166,8 @@ const ScriptVerb verbs[] = {
     {"expect-active", "w", 1, &Player::ExpectActive},
     {"expect-inactive", "w", 1, &Player::ExpectInactive},
     {"expect-store", "ww", 2, &Player::ExpectStore},
+    {"expect-text", "ow", 2, &Player::ExpectText},
+    {"expect-sound", "w", 1, &Player::ExpectSound},
     {"screenshot", "w", 1, &Player::Screenshot},
     {"print-tree", "", 0, &Player::PrintTree},
     {"print-store", "", 0, &Player::PrintStore},
@@ -355,6 +361,25 @@ Outcome Player::ExpectScene(const ScriptCommand& c) {
 Outcome Player::ExpectActive(const ScriptCommand& c) {
     if (world.Find(c.args[0])) return Outcome::Ok;
     return Fail(c, "expected " + Quoted(c.args[0]) + " active, found " + StateOf(c.args[0]));
+}
+
+Outcome Player::ExpectText(const ScriptCommand& c) {
+    const Text* text = world.Find(c.args[0])->GetComponentInChildren<Text>();
+    if (!text) return Fail(c, "expected a text on " + Quoted(c.args[0]) + ", found none");
+    if (text->text == c.args[1]) return Outcome::Ok;
+    return Fail(c, "expected " + Quoted(c.args[0]) + " to read " + Quoted(c.args[1]) + ", found " +
+                       Quoted(text->text));
+}
+
+Outcome Player::ExpectSound(const ScriptCommand& c) {
+    // The latest plays, for the message.
+    std::string heard;
+    const std::vector<SoundPlay>& log = Audio::PlayLog();
+    for (size_t i = log.size() > 5 ? log.size() - 5 : 0; i < log.size(); ++i)
+        heard += (heard.empty() ? "" : ", ") + log[i].clip;
+    if (Audio::ConsumePlayed(c.args[0])) return Outcome::Ok;
+    return Fail(c, "expected the sound " + Quoted(c.args[0]) + " since the previous expect-sound, "
+                   "found " + (heard.empty() ? std::string("none") : "the last plays " + heard));
 }
 
 Outcome Player::ExpectInactive(const ScriptCommand& c) {
