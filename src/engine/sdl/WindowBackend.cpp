@@ -10,6 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlTextInput.h"
 
 namespace {
 constexpr double maxFrameTime = 0.1;         // a stall must not make the game jump
@@ -110,6 +111,7 @@ float WindowBackend::FrameTime() {
 }
 
 void WindowBackend::PollEvents() {
+    KeepTextInputInStep();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
@@ -118,6 +120,7 @@ void WindowBackend::PollEvents() {
             UpdateScreenSize(); // resized, or moved to a display of another density
         } else {
             FeedInputEvent(event, pixelsPerPoint);
+            FeedTextEvent(event);
         }
     }
 }
