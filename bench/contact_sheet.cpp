@@ -10,7 +10,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Assets.h"
 #include "engine/Font.h"
 #include "engine/Graphics.h"
 #include "engine/Texture.h"
+
+#include "../tools/contact-sheet/AvatarLayout.h"
 
 namespace fs = std::filesystem;
 
@@ -113,47 +112,12 @@ bool FolderSheet(const std::string& folder, const std::vector<std::string>& file
             const auto shown = Assets::LoadTexture(files[i], scale);
             sheet.Picture(*shown, x + (cellW - shown->Width()) / 2.0f,
                           y + (cellH - shown->Height()) / 2.0f);
-            caption += "  " + std::to_string(natural->Width()) + "x" +
-                       std::to_string(natural->Height());
+            caption +=
+                "  " + std::to_string(natural->Width()) + "x" + std::to_string(natural->Height());
         }
         sheet.Label(caption, x, y + cellH + 4);
     }
     return sheet.Save(out) && ok;
-}
-
-struct PlacedPart {
-    std::string picture;
-    float left, top; // picture's top left, figure pixels from the root (y down)
-    Vector2 joint;   // the attachment point, likewise
-};
-
-// The parts of one avatar where parts.json puts them, no bone turned: each
-// attachment point sits at its parent's plus the offset.
-std::map<std::string, PlacedPart> Assemble(const nlohmann::json& gender) {
-    std::map<std::string, Vector2> joints{{"root", {0, 0}}};
-    const auto& bones = gender["bones"];
-    const auto& parts = gender["parts"];
-    std::map<std::string, PlacedPart> placed;
-    // Parents come in any order: resolve until every joint is known.
-    for (bool progress = true; progress;) {
-        progress = false;
-        auto resolve = [&](const std::string& name, const nlohmann::json& entry) {
-            const std::string parent = entry["parent"];
-            if (joints.count(name) || !joints.count(parent)) return;
-            const Vector2 at = joints[parent];
-            joints[name] = {at.x + entry["offset"][0].get<float>(),
-                            at.y - entry["offset"][1].get<float>()};
-            progress = true;
-        };
-        for (const auto& [name, entry] : bones.items()) resolve(name, entry);
-        for (const auto& [name, entry] : parts.items()) resolve(name, entry);
-    }
-    for (const auto& [name, entry] : parts.items()) {
-        const Vector2 joint = joints.at(name);
-        placed[name] = {entry["picture"], joint.x - entry["pivot"][0].get<float>(),
-                        joint.y - entry["pivot"][1].get<float>(), joint};
-    }
-    return placed;
 }
 
 // Boy and girl side by side, plain, with a belt and the medal, and once more
@@ -165,12 +129,10 @@ bool AvatarSheet(const std::string& out) {
         std::string gender, costume;
         bool medal, joints;
     };
-    const std::vector<Figure> figures{{"boy", "default", false, false},
-                                      {"boy", "green", true, false},
-                                      {"boy", "blackg", true, true},
-                                      {"girl", "default", false, false},
-                                      {"girl", "orange", true, false},
-                                      {"girl", "blackg", true, true}};
+    const std::vector<Figure> figures{
+        {"boy", "default", false, false}, {"boy", "green", true, false},
+        {"boy", "blackg", true, true},    {"girl", "default", false, false},
+        {"girl", "orange", true, false},  {"girl", "blackg", true, true}};
     const int cellW = 400, cellH = 540, gap = 16;
     Sheet sheet(3 * (cellW + gap) + gap, 2 * (cellH + 40 + gap) + gap);
     bool ok = true;
@@ -181,7 +143,7 @@ bool AvatarSheet(const std::string& out) {
         sheet.Checker(x, y, cellW, cellH);
         const Vector2 root{x + cellW / 2.0f, y + cellH - 30};
         sheet.Fill(x, root.y, cellW, 2, Color(0.2f, 0.6f, 0.3f));
-        const auto placed = Assemble(parts["genders"][figure.gender]);
+        const auto placed = PlaceAvatarParts(parts["genders"][figure.gender]);
         for (const std::string name : parts["drawOrder"]) {
             if (name == "medal" && !figure.medal) continue;
             std::string picture = placed.at(name).picture;
@@ -189,11 +151,12 @@ bool AvatarSheet(const std::string& out) {
                 picture = "art/avatars/" + figure.gender + "/torso_" + figure.costume + ".svg";
             const auto texture = Assets::LoadTexture(picture);
             ok = ok && !IsPlaceholder(*texture);
-            sheet.Picture(*texture, root.x + placed.at(name).left, root.y + placed.at(name).top);
+            const Vector2 at = root + placed.at(name).TopLeft();
+            sheet.Picture(*texture, at.x, at.y);
         }
         if (figure.joints)
             for (const auto& [name, part] : placed) {
-                const Vector2 at{root.x + part.joint.x, root.y + part.joint.y};
+                const Vector2 at = root + part.joint;
                 sheet.Fill(at.x - 4, at.y - 4, 8, 8, Color(1, 0.1f, 0.3f));
                 sheet.Fill(at.x - 2, at.y - 2, 4, 4, Color(1, 1, 1));
             }

@@ -33,7 +33,8 @@ class DataFile {
     Color ColorOf(const Json& object, const std::string& key, const std::string& field,
                   Color fallback) const;
 
-    // Logs one error line about a field of this file.
+    // Logs one error line about a field of this file (none for a file that
+    // did not load: that was its one error).
     void Error(const std::string& field, const std::string& problem) const;
 
   private:

@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "core/Enumerations.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+class AudioClip;
+class AudioSource;
+class ParticleSystem;
+class SoundList;
+
+// Plays the game's recorded sound: music, prompts, praise, letter names,
+// letter songs, the clap and the celebration effect. Callers name a sound
+// kind and the manager picks the clip. Three players sound independently
+// (speech over music, a clap over speech); on one player a new sound cuts
+// off the one playing.
+//
+// Every scene has one, reached through Instance. When it wakes it starts a
+// random background track, so the three players must be live by then: the
+// scene adds them before the manager.
+class SoundManager : public Component {
+  public:
+    static inline SoundManager* Instance = nullptr;
+
+    std::shared_ptr<const SoundList> soundList;
+    AudioSource* audioSource = nullptr;     // effects and speech
+    AudioSource* backgroundAudio = nullptr; // music
+    AudioSource* clapAudioSource = nullptr; // the clap
+    ParticleSystem* particle = nullptr;     // the celebration; may be absent
+
+    // A random clip of the group on the effects player at full volume.
+    void MakeSound(SoundTypeList index);
+    // The name of letter `index` (0 = A ... 25 = Z) on the effects player.
+    void MakeAlphabetSound(int index);
+    // A random letter song on the effects player, not looping.
+    void PlayLetterSong();
+    // A random background track at volume 0.45, looping.
+    void PlayBackground();
+    // A random main-menu track at full volume; looping stays as it was.
+    void PlayMainMenu();
+    void StopBackGround();
+    // A random button tone at volume 0.1 on the effects player.
+    void ButtonTone();
+    void StopSound();
+    // The first clap clip on the clap player.
+    void PlayClapAudio();
+    // The spoken name of a belt on the effects player.
+    void PlayBeltNameSound(std::shared_ptr<AudioClip> audio);
+    // Starts the celebration and, 2 s later, a Win clip (even if the
+    // celebration was stopped in between).
+    void PlayParticle();
+    void StopParticle();
+    // A clap now and a GoodJob clip 1 s later.
+    void SayGoodJobAfter1Sec();
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    // A random clip of group `index` on the effects player at full volume.
+    void PlaySound(int index);
+    // The clip of group `index` at `position`, or a random one without a
+    // position; nullptr (with one log line) when there is none.
+    std::shared_ptr<AudioClip> Pick(int index, std::optional<int> position = {}) const;
+    // Cuts off what `player` is playing and plays `clip` at `volume`.
+    void Play(AudioSource* player, std::shared_ptr<AudioClip> clip, float volume);
+
+    Routine WinAfterParticle();
+    Routine GoodJobAfterClap();
+};

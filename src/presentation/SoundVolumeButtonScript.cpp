@@ -1,0 +1,22 @@
+#include "presentation/SoundVolumeButtonScript.h"
+
+#include "core/ModuleHandler.h"
+#include "engine/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "presentation/SoundManager.h"
+
+void SoundVolumeButtonScript::OnSoundStatusChange() {
+    ModuleHandler::SoundModule(!ModuleHandler::SoundModule());
+    soundButtonImage->sprite = WantedImage();
+}
+
+void SoundVolumeButtonScript::Update() {
+    SoundManager* sound = SoundManager::Instance;
+    if (sound && sound->backgroundAudio)
+        sound->backgroundAudio->SetVolume(ModuleHandler::SoundModule() ? 1.0f : 0.0f);
+    soundButtonImage->sprite = WantedImage();
+}
+
+const std::shared_ptr<Sprite>& SoundVolumeButtonScript::WantedImage() const {
+    return ModuleHandler::SoundModule() ? fullSoundImage : noSoundImage;
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "engine/Component.h"
+
+class Image;
+struct Sprite;
+
+// The sound on/off button. It flips the sound flag of ModuleHandler and,
+// every frame, puts the flag on the music: full volume while on, silent
+// while off. Speech, effects and the clap are never silenced by it.
+class SoundVolumeButtonScript : public Component {
+  public:
+    Image* soundButtonImage = nullptr;
+    std::shared_ptr<Sprite> noSoundImage;   // shown while the sound is off
+    std::shared_ptr<Sprite> fullSoundImage; // shown while the sound is on
+
+    // Bound to the button's click.
+    void OnSoundStatusChange();
+
+  protected:
+    void Update() override;
+
+  private:
+    const std::shared_ptr<Sprite>& WantedImage() const;
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Component.h"
+
+class SkeletonView;
+
+// A check of the interface avatar by hand: each press of the A key plays
+// "girl win" on it from the start, looping.
+class UIAnimationscrpt : public Component {
+  public:
+    SkeletonView* animation1 = nullptr;
+
+  protected:
+    void Update() override;
+};
