@@ -33,10 +33,6 @@ target_compile_options(synth PRIVATE -O2)
 add_executable(asset_synth ${SYNTH_DIR}/main.cpp)
 target_link_libraries(asset_synth PRIVATE synth)
 
-# The synthesiser's tests (tests/tools) are built into lettertrain_tests,
-# which is defined after this file is included.
-cmake_language(DEFER CALL target_link_libraries lettertrain_tests PRIVATE synth)
-
 set(GENERATED_SOUNDS ${GENERATED_ASSET_DIR}/sounds)
 
 # Voices: one clip per line of the phrase table. The outputs are read from

@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika
-  festival festvox-us-slt-hts sox
+  festival festvox-us-slt-hts flite sox
 )
 
 missing=()

@@ -7,11 +7,13 @@
 #include "core/checkMode.h"
 #include "engine/World.h"
 #include "scenes/NewUIScene.h"
+#include "scenes/ReadingScene.h"
 
 namespace Game {
 
 void RegisterScenes(World& world) {
     world.RegisterScene(Constants::mainScene, BuildNewUIScene);
+    world.RegisterScene(Constants::learningScene, BuildReadingScene);
 }
 
 const char* FirstScene() {

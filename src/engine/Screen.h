@@ -1,8 +1,20 @@
 #pragma once
 
+// How the device is held. A desktop window counts as landscape-left when it
+// is wider than tall, portrait otherwise.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
 // The screen (window or offscreen frame) in pixels. The backend keeps it up to date.
 struct Screen {
     static inline int width = 1280;
     static inline int height = 720;
+    static inline ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+
     static bool IsLandscape() { return width >= height; }
+    // Sets the size and the orientation that a window of that size has.
+    static void SetSize(int w, int h) {
+        width = w;
+        height = h;
+        orientation = w >= h ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    }
 };

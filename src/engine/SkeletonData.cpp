@@ -1,8 +1,6 @@
 #include "engine/SkeletonData.h"
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -60,11 +58,9 @@ SkeletonData::Curve CurveNamed(const Json& value, const std::string& where) {
     Fail(where, "is \"" + name + "\", not linear, step or ease");
 }
 
+// Only SVG pictures are rendered at a scale.
 bool IsSvg(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return extension == ".svg";
+    return path.ends_with(".svg") || path.ends_with(".SVG");
 }
 
 // Keys of one value list: [time, value...] with `values` numbers and an
@@ -83,7 +79,8 @@ std::vector<SkeletonData::Key> ReadKeys(const Json& list, int values, SkeletonDa
         key.time = Number(item[0], at);
         key.a = Number(item[1], at);
         key.b = values > 1 ? Number(item[2], at) : 0;
-        key.curve = size > static_cast<size_t>(values) + 1 ? CurveNamed(item[values + 1], at) : curve;
+        key.curve =
+            size > static_cast<size_t>(values) + 1 ? CurveNamed(item[values + 1], at) : curve;
         keys.push_back(key);
     }
     std::stable_sort(keys.begin(), keys.end(),
@@ -101,7 +98,8 @@ float LastKeyTime(const SkeletonData::Animation& animation) {
         consider(timeline.translate);
         consider(timeline.scale);
     }
-    for (const auto& timeline : animation.slots) consider(timeline.visible);
+    for (const auto& timeline : animation.slots)
+        consider(timeline.visible);
     return last;
 }
 
@@ -133,8 +131,8 @@ SkeletonData::Animation ReadAnimation(const SkeletonData& data, const Json& json
         SkeletonData::SlotTimeline timeline;
         timeline.slot = data.SlotIndex(slot);
         if (timeline.slot < 0) Fail(at, "names no slot");
-        timeline.visible = ReadKeys(Field(tracks, "visible", at), 1, SkeletonData::Curve::Step,
-                                    at + ".visible");
+        timeline.visible =
+            ReadKeys(Field(tracks, "visible", at), 1, SkeletonData::Curve::Step, at + ".visible");
         animation.slots.push_back(std::move(timeline));
     }
     animation.length = NumberOr(json, "length", where, LastKeyTime(animation));

@@ -6,9 +6,12 @@ namespace {
 // How far along a segment the value is, for a segment's curve.
 float Shape(SkeletonData::Curve curve, float u) {
     switch (curve) {
-    case SkeletonData::Curve::Linear: return u;
-    case SkeletonData::Curve::Step: return 0;
-    case SkeletonData::Curve::Ease: return u * u * (3 - 2 * u);
+    case SkeletonData::Curve::Linear:
+        return u;
+    case SkeletonData::Curve::Step:
+        return 0;
+    case SkeletonData::Curve::Ease:
+        return u * u * (3 - 2 * u);
     }
     return u;
 }
@@ -25,8 +28,9 @@ Vector2 SkeletonPose::Sample(const std::vector<SkeletonData::Key>& keys, float t
     if (time <= keys.front().time) return {keys.front().a, keys.front().b};
     if (time >= keys.back().time) return {keys.back().a, keys.back().b};
     // The first key after `time`; the segment starts at the key before it.
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const SkeletonData::Key& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time,
+                         [](float t, const SkeletonData::Key& k) { return t < k.time; });
     const SkeletonData::Key& from = *(next - 1);
     const SkeletonData::Key& to = *next;
     const float u = Shape(from.curve, (time - from.time) / (to.time - from.time));
@@ -37,7 +41,8 @@ void SkeletonPose::Compute(const SkeletonData& data, const SkeletonData::Animati
                            float time) {
     std::vector<BoneOffset> offsets(data.bones.size());
     visible.resize(data.slots.size());
-    for (size_t i = 0; i < data.slots.size(); ++i) visible[i] = data.slots[i].visible;
+    for (size_t i = 0; i < data.slots.size(); ++i)
+        visible[i] = data.slots[i].visible;
     if (animation) {
         for (const auto& timeline : animation->bones) {
             BoneOffset& offset = offsets[timeline.bone];
@@ -56,9 +61,9 @@ void SkeletonPose::Compute(const SkeletonData& data, const SkeletonData::Animati
     for (size_t i = 0; i < data.bones.size(); ++i) {
         const SkeletonData::Bone& bone = data.bones[i];
         const BoneOffset& offset = offsets[i];
-        const Matrix4 local = Matrix4::TRS({bone.x + offset.x, bone.y + offset.y, 0},
-                                           {0, 0, bone.rotation + offset.rotation},
-                                           {bone.scaleX * offset.scaleX, bone.scaleY * offset.scaleY, 1});
+        const Matrix4 local = Matrix4::TRS(
+            {bone.x + offset.x, bone.y + offset.y, 0}, {0, 0, bone.rotation + offset.rotation},
+            {bone.scaleX * offset.scaleX, bone.scaleY * offset.scaleY, 1});
         bones[i] = bone.parent < 0 ? local : bones[bone.parent] * local;
     }
 }

@@ -65,8 +65,7 @@ class SkeletonView {
     // Draws the visible slots in order. `origin`, `unitX` and `unitY` are
     // where the skeleton's points (0, 0), (1, 0) and (0, 1) land on the
     // screen, in pixels from the bottom left.
-    void DrawSkeleton(Graphics& graphics, Vector2 origin, Vector2 unitX, Vector2 unitY,
-                      Color tint);
+    void DrawSkeleton(Graphics& graphics, Vector2 origin, Vector2 unitX, Vector2 unitY, Color tint);
 
   private:
     void Start(const std::string& name, bool repeat);

@@ -42,7 +42,7 @@ void SceneHandler::OpenLevel(int level, const std::string& scene) {
     case 2:
         if (GameSubscriptionStatus::Shared().LevelList < level) {
             UIMainUIManager* menu = UIMainUIManager::instance;
-            if (menu && menu->popupImage) menu->popupImage->ShowPopup();
+            if (menu && menu->active.popupImage) menu->active.popupImage->ShowPopup();
             return;
         }
         Load(scene);

@@ -1,23 +1,44 @@
 #include "menu/UIMainPopUpPanel.h"
 
+#include "core/UIDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menu/UIMainUIManager.h"
+#include "presentation/ButtonAnimation.h"
+#include "presentation/CharacterAnimationHandler.h"
+
+namespace {
+constexpr double nextButtonDelay = 9.2;
+constexpr double allLevelsDelay = 1.5;
+constexpr float closeTime = 0.75f;
+constexpr float allLevelsOpenTime = 1;
+} // namespace
 
 void UIMainPopUpPanel::OnEnable() {
-    if (nextButton) nextButton->gameObject->SetActive(false);
+    nextButton->gameObject->SetActive(false);
+}
+
+void UIMainPopUpPanel::Start() {
+    homeButtonAnimation = homeButton->gameObject->GetComponent<ButtonAnimation>();
 }
 
 void UIMainPopUpPanel::ShowPopup() {
-    popUpTitle->text = "Complete Previous";
-    popUpText->text = completionScreenText;
-    StartRoutine(PopUpScale(0, 1, popUpTime));
+    Open("Complete Previous", completionScreenText, popUpTime);
+}
+
+void UIMainPopUpPanel::Open(const std::string& title, const std::string& message, float time) {
+    popUpTitle->text = title;
+    popUpText->text = message;
+    if (homeButtonAnimation) homeButtonAnimation->SetEnabled(true);
+    StartRoutine(PopUpScale(0, 1, time));
 }
 
 void UIMainPopUpPanel::HidePopUP() {
-    StartRoutine(PopUpScale(1, 0, 0.75f));
+    StartRoutine(PopUpScale(1, 0, closeTime));
+    UIMainUIManager::instance->OnGetToTheCurrentLevel();
 }
 
 Routine UIMainPopUpPanel::PopUpScale(float start, float end, float time) {
@@ -25,12 +46,54 @@ Routine UIMainPopUpPanel::PopUpScale(float start, float end, float time) {
     darkImage->SetEnabled(true);
     float i = 0;
     while (true) {
-        i += time > 0 ? Time::deltaTime / time : 1;
-        const float s = Mathf::LerpUnclamped(start, end, i < 1 ? i : 1);
-        popUpImage->transform().localScale = {s, s, s};
+        i += Time::deltaTime / time;
+        const float scale = Mathf::Lerp(start, end, i);
+        popUpImage->transform().localScale = {scale, scale, scale};
         if (i >= 1) break;
         co_await NextFrame();
     }
     if (end == 0) darkImage->SetEnabled(false);
     screenInput->raycastTarget = false;
+}
+
+void UIMainPopUpPanel::TrainBoxsetter(int index, bool status) {
+    const int count = static_cast<int>(trainBoxFlashAnimation.size());
+    trainBoxFlashAnimation[index % count]->gameObject->SetActive(status);
+}
+
+void UIMainPopUpPanel::StopAllFlashAnimation() {
+    for (ButtonAnimation* marker : trainBoxFlashAnimation)
+        marker->gameObject->SetActive(false);
+}
+
+void UIMainPopUpPanel::OnCompartmentCompleted(std::shared_ptr<Material> characterMaterial,
+                                              std::shared_ptr<Texture> textureImage,
+                                              const std::string& beltName,
+                                              std::shared_ptr<AudioClip> audio) {
+    CharacterAnimationHandler::instance->OnBeltLevelChange(
+        std::move(characterMaterial), std::move(textureImage), beltName, std::move(audio));
+    darkImage->SetEnabled(true);
+    nextButton->gameObject->SetActive(false);
+    StartRoutine(ShowNextButtonLater());
+}
+
+Routine UIMainPopUpPanel::ShowNextButtonLater() {
+    co_await Wait(nextButtonDelay);
+    nextButton->gameObject->SetActive(true);
+}
+
+void UIMainPopUpPanel::NextButtonClick() {
+    UIMainUIManager::instance->waitTillNextButtonBool = false;
+    CharacterAnimationHandler::instance->FadeOutCharacterAnimation();
+    nextButton->gameObject->SetActive(false);
+    if (UIDataManager::Instance->GetIntValue(UIDataManager::LevelList, 0) > 7)
+        StartRoutine(AllLevelsPassed());
+    else
+        darkImage->SetEnabled(false);
+}
+
+// The dimming stays until the pop-up is closed.
+Routine UIMainPopUpPanel::AllLevelsPassed() {
+    co_await Wait(allLevelsDelay);
+    Open("Congratulations", "You have passed All The Levels", allLevelsOpenTime);
 }

@@ -1,34 +1,66 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
+class AudioClip;
 class Button;
+class ButtonAnimation;
 class Image;
+class Material;
 class Text;
+class Texture;
 
-// The message pop-up of a level map: "Complete Previous Level First" when an
-// advanced level is not open yet. It opens and closes by scaling.
+// The pop-up panel of a level map: the messages "Complete Previous Level
+// First" (a level not open yet) and "You have passed All The Levels" (after
+// the last belt), the belt award screen with its next button, and the
+// flashing markers of the train boxes. The pop-up opens and closes by
+// scaling.
 class UIMainPopUpPanel : public Component {
   public:
     Image* popUpImage = nullptr;
     Text* popUpTitle = nullptr;
     Text* popUpText = nullptr;
     Button* homeButton = nullptr;
+    // Dims the map behind the pop-up and the belt award.
     Image* darkImage = nullptr;
+    // Input blocker, on while the pop-up scales.
     Image* screenInput = nullptr;
     float popUpTime = 0.5f;
     Button* nextButton = nullptr;
+    // One marker per train box, in box order; a marker flashes while active.
+    std::vector<ButtonAnimation*> trainBoxFlashAnimation;
 
+    // A level that is not open yet.
     void ShowPopup();
+    // The close button: the pop-up scales away and the train slides back to
+    // the current level.
     void HidePopUP();
+    // Flashes (or stops) the marker of box `index` (modulo the markers).
+    void TrainBoxsetter(int index, bool status);
+    void StopAllFlashAnimation();
+    // The belt award: the avatar shows off the new belt; the next button
+    // comes after 9.2 s.
+    void OnCompartmentCompleted(std::shared_ptr<Material> characterMaterial,
+                                std::shared_ptr<Texture> textureImage, const std::string& beltName,
+                                std::shared_ptr<AudioClip> audio);
+    // The award's next button: releases the train and ends the celebration.
+    void NextButtonClick();
 
   protected:
     void OnEnable() override;
+    void Start() override;
 
   private:
+    // Shows the pop-up with a title and a message, growing over `time` seconds.
+    void Open(const std::string& title, const std::string& message, float time);
     Routine PopUpScale(float start, float end, float time);
+    Routine ShowNextButtonLater();
+    Routine AllLevelsPassed();
 
-    std::string completionScreenText = "Complete Previous Level First";
+    ButtonAnimation* homeButtonAnimation = nullptr;
+    const std::string completionScreenText = "Complete Previous Level First";
 };

@@ -1,38 +1,110 @@
 #pragma once
-#include "engine/Component.h"
+#include <memory>
+#include <string>
 
+#include "core/Enumerations.h"
+#include "engine/AnimationCurve.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+class BackGroundSetup;
+class BeltsLevels;
+class ColorGrading;
 class GameObject;
 class GameSubscriptionStatus;
 class Image;
+class RectTransform;
+class ScrollRect;
+class SkeletonView;
+class TextureChange;
 class UIMainPopUpPanel;
 
-// The main menu controller: restores the player record when the menu
-// starts, writes it back when the menu closes, and opens the level map of
-// the chosen mode.
+// The parts of one level map (beginner or advanced).
+struct LevelMapSet {
+    GameObject* levelSelectPanel = nullptr;
+    GameObject* beltDisplayPanel = nullptr;
+    // The train strip; its horizontal anchored position is the train's position.
+    RectTransform* levelPanelTransform = nullptr;
+    ScrollRect* scrollRectScript = nullptr;
+    RectTransform* scrollContent = nullptr;
+    // Shown while the train moves, so that no level button can be pressed.
+    Image* trainAnimationInterfereImage = nullptr;
+    UIMainPopUpPanel* popupImage = nullptr;
+};
+
+// What the menu dresses for one avatar. Each avatar has its own costume
+// pictures, so its belt list, its costume changer and its big ceremony avatar
+// are its own; the menu uses the chosen avatar's (the boy's while none is
+// chosen).
+struct AvatarDress {
+    std::shared_ptr<const BeltsLevels> beltsList;
+    TextureChange* textureChange = nullptr;
+    // The avatar standing on the menu screens, and the big one of the belt award.
+    SkeletonView* figure = nullptr;
+    SkeletonView* ceremonyAvatar = nullptr;
+};
+
+// The main menu controller: restores the player record when the menu starts
+// and writes it back when it closes, plays the intro on the first entry of a
+// run, lets the child choose an avatar and a mode, and opens the level map of
+// that mode, where the train rolls in (after the award of a belt just earned)
+// and stops at the current level. Coming back from a game it goes straight
+// to the level map of the mode in use.
 class UIMainUIManager : public Component {
   public:
     static inline UIMainUIManager* instance = nullptr;
 
     GameSubscriptionStatus* UIGameStatus = nullptr;
+    // The chosen avatar's belt list and costume changer (see AvatarDress).
+    std::shared_ptr<const BeltsLevels> beltsList;
+    TextureChange* textureChange = nullptr;
+    AvatarDress girlDress, boyDress;
+
+    GameObject* startPanel = nullptr;
+    GameObject* characterSelectionPanel = nullptr;
     GameObject* modulesSelectPanel = nullptr;
+    // Shown when that avatar is chosen.
+    GameObject* girl = nullptr;
+    GameObject* boy = nullptr;
+    // Decorations shown whenever that avatar is the chosen one.
+    GameObject* GirlA = nullptr;
+    GameObject* GirlB = nullptr;
+    GameObject* BoyA = nullptr;
+    GameObject* BoyB = nullptr;
 
-    // The active level-map set, copied from the beginner or advanced set.
-    GameObject* levelSelectPanel = nullptr;
-    Image* trainAnimationInterfereImage = nullptr;
-    UIMainPopUpPanel* popupImage = nullptr;
+    // The level map in use: a copy of the beginner or the advanced one.
+    LevelMapSet active;
+    LevelMapSet beginner;
+    LevelMapSet advanced;
 
-    GameObject* beginnerlevelSelectPanel = nullptr;
-    Image* beginnertrainAnimationInterfereImage = nullptr;
-    UIMainPopUpPanel* beginnerpopupImage = nullptr;
+    BackGroundSetup* backGround = nullptr;
+    // Off during the intro.
+    ColorGrading* colorGrading = nullptr;
+    // Easing of the train movement: from 0 at 0 to 1 at 1.
+    AnimationCurve trainSlidingCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
 
-    GameObject* advancedlevelSelectPanel = nullptr;
-    Image* advancedtrainAnimationInterfereImage = nullptr;
-    UIMainPopUpPanel* advancedpopupImage = nullptr;
+    // The belt award waits for its next button while this is set.
+    bool waitTillNextButtonBool = false;
 
+    // Bound to the controls of the menu.
+    void OnCharacterSelect(bool GirlSelected);
     void OnBeginnerClick();
     void OnAdvancedClick();
     void OnBackButtonClicked();
+    void ShowBeltSelectionView(GameObject* currentPanel);
+    void TransitionFromBeltDisplayPanel();
+    void Disable();
+    void OnGetToTheCurrentLevel();
+    void FadeOutCharacterAnimation() { waitTillNextButtonBool = false; }
+
+    // The login reply: keeps the user identifier the service issued.
+    void SetUserId(const std::string& userId);
+    // Hides `currentPanel` and shows the mode choice 2 s later.
+    void ShowLevelView(GameObject* currentPanel);
+    // Opens the level map in use and rolls the train in.
     void ShowLevelViewNew(int unused);
+    // Dresses the menu avatar in the belt of the last level completed.
+    void ApplyTexture();
 
   protected:
     void Awake() override { instance = this; }
@@ -42,4 +114,28 @@ class UIMainUIManager : public Component {
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
+
+  private:
+    // Puts the chosen avatar's dress in use (see AvatarDress).
+    void DressAvatar();
+    // Shows the decorations of the chosen avatar.
+    void ShowAvatarDecorations();
+    void UseLevelMap(int mode, const LevelMapSet& set);
+    // Where the train stops to show box `flashLevel`, as ModuleManager keeps it.
+    static float StoppingPosition(int flashLevel);
+    // Puts the scroll view's content at horizontal position x (vertical 0), at rest.
+    void MoveScrollContent(float x);
+    // The scroll view moves without limits while the train moves; the
+    // blocker keeps the level buttons from being pressed meanwhile.
+    void BeginTrainMovement();
+    void EndTrainMovement();
+    // Moves the train strip from `from` to `to` at `rate` of the way a second,
+    // eased by trainSlidingCurve.
+    Routine SlideTrain(float from, float to, float rate);
+
+    Routine StartSequence();
+    Routine AvatarConfirmation(SoundTypeList sound);
+    Routine ModeChoice();
+    Routine TrainArrival();
+    Routine GetToTheCurrentLevel();
 };

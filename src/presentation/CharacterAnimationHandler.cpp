@@ -172,7 +172,8 @@ Routine CharacterAnimationHandler::FadeInCharacterAnimation(
     co_await Wait(2);
     if (closing != Kind::Win) SetUIAnimation(Kind::Idle);
 
-    while (fadeOutBool) co_await NextFrame();
+    while (fadeOutBool)
+        co_await NextFrame();
     co_await ScaleCharacterAnimation(3, 0, 1);
     UIAnimation->Object().SetActive(false);
 }

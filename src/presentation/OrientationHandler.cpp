@@ -3,7 +3,7 @@
 #include "engine/Screen.h"
 
 bool OrientationHandler::LandscapeOrientation() {
-    isOrientationHorizontal = Screen::IsLandscape();
+    isOrientationHorizontal = Screen::orientation == ScreenOrientation::LandscapeLeft;
     return isOrientationHorizontal;
 }
 

@@ -1,21 +1,38 @@
 #include "scenes/NewUIScene.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/GameSubscriptionStatus.h"
 #include "core/ModuleManager.h"
 #include "core/UIDataManager.h"
+#include "engine/Assets.h"
 #include "engine/Camera.h"
+#include "engine/ColorGrading.h"
+#include "engine/Material.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Screen.h"
+#include "engine/SkeletonData.h"
+#include "engine/SkeletonGraphic.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "menu/SceneHandler.h"
-#include "menu/UIMainPopUpPanel.h"
+#include "menu/BeltsLevels.h"
+#include "menu/TrainAnimationScript.h"
 #include "menu/UIMainUIManager.h"
+#include "presentation/BackGroundSetup.h"
+#include "presentation/BallonAnimationScript.h"
+#include "presentation/ButtonAnimation.h"
+#include "presentation/CharacterAnimationHandler.h"
+#include "presentation/SoundVolumeButtonScript.h"
+#include "presentation/TextureChange.h"
+#include "scenes/LevelMapLayout.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -23,147 +40,358 @@ namespace {
 using namespace UiKit;
 
 constexpr Vector2 center{0.5f, 0.5f};
+constexpr Vector2 bottom{0.5f, 0};
+constexpr Vector2 bottomLeft{0, 0};
+constexpr Vector2 topRight{1, 1};
 const Color clear{1, 1, 1, 0};
+const Color ink = Color::Hex(0x2b2d42);
 
-// What each level button selects, in level-kind order: the module setter
-// with its case code (1 small, 2 capital) and the router operation.
-struct LevelWiring {
-    void (ModuleManager::*setter)(int);
-    int caseCode;
-    void (SceneHandler::*open)(int);
-};
-const LevelWiring levelWiring[8] = {
-    {&ModuleManager::ReadingModuleSetter, 2, &SceneHandler::LoadReadingPanel},
-    {&ModuleManager::BonusModuleMatchMakingSetter, 2, &SceneHandler::LoadBonusMatchMakingPanel},
-    {&ModuleManager::ReadingModuleSetter, 1, &SceneHandler::LoadReadingPanel},
-    {&ModuleManager::BonusModuleMatchMakingSetter, 1, &SceneHandler::LoadBonusMatchMakingPanel},
-    {&ModuleManager::WritintingModuleSetter, 2, &SceneHandler::LoadWritingpanel},
-    {&ModuleManager::BonusModuleMemorySetter, 2, &SceneHandler::LoadBonusMemoryPanel},
-    {&ModuleManager::WritintingModuleSetter, 1, &SceneHandler::LoadWritingpanel},
-    {&ModuleManager::BonusModuleMemorySetter, 1, &SceneHandler::LoadBonusMemoryPanel},
-};
+// The world: the camera shows 10 units from top to bottom.
+constexpr float cameraHalfHeight = 5;
 
-struct Controllers {
-    UIMainUIManager* menu;
-    ModuleManager* modules;
-    SceneHandler* router;
-};
-
-UIMainPopUpPanel* BuildPopUp(World& world, GameObject* map, const std::string& name,
-                             Image* blocker) {
-    GameObject* holder = FullScreen(world, map, name);
-    auto* popup = holder->AddComponent<UIMainPopUpPanel>();
-    popup->screenInput = blocker;
-    popup->darkImage = AddImage(FullScreen(world, holder, "darkImage"), Color(0, 0, 0, 0.55f));
-    popup->darkImage->SetEnabled(false);
-
-    GameObject* panel = Element(world, holder, "popUpImage", center, {0, 0}, {1000, 640});
-    popup->popUpImage = AddImage(panel, Color::Hex(0xfff4d6));
-    panel->transform.localScale = {0, 0, 0};
-    GameObject* title = Element(world, panel, "titleArea", {0.5f, 1}, {0, -110}, {900, 140});
-    popup->popUpTitle = AddLabel(world, title, "popUpTitle", "", 72, Color::Hex(0xd9480f));
-    GameObject* text = Element(world, panel, "textArea", center, {0, 20}, {900, 200});
-    popup->popUpText = AddLabel(world, text, "popUpText", "", 56, Color::Hex(0x364fc7));
-
-    GameObject* home = Element(world, panel, "homeButton", {0.5f, 0}, {0, 120}, {220, 180});
-    AddImage(home, Color::Hex(0x37b24d));
-    popup->homeButton = AddButton(home, [popup] { popup->HidePopUP(); });
-    AddLabel(world, home, "homeLabel", "OK", 72, Color(1, 1, 1));
-
-    GameObject* next = Element(world, holder, "nextButton", {1, 0}, {-200, 160}, {260, 200});
-    AddImage(next, Color::Hex(0xf08c00));
-    popup->nextButton = AddButton(next, [] {});
-    next->SetActive(false);
-    return popup;
+// The avatar's costume is drawn with a material that lives for the whole
+// run, as a material asset would: coming back from a game, the avatar still
+// wears the belt it wore before, until the award of a new one dresses it.
+std::shared_ptr<Material> AvatarMaterial(Gender gender) {
+    static const auto girl = std::make_shared<Material>();
+    static const auto boy = std::make_shared<Material>();
+    return gender == Gender::GIRL ? girl : boy;
 }
 
-// One level map: the train of eight level buttons in a horizontal scroll
-// view, a back button and the map's pop-up.
-GameObject* BuildLevelMap(World& world, GameObject* canvas, const std::string& prefix,
-                          const Controllers& c, Image* blocker) {
-    GameObject* map = FullScreen(world, canvas, prefix + "levelSelectPanel");
+const char* AvatarName(Gender gender) {
+    return gender == Gender::GIRL ? "girl" : "boy";
+}
 
-    GameObject* scroll = FullScreen(world, map, prefix + "scrollRectScript");
-    AddImage(scroll, clear);
-    auto* scrollRect = scroll->AddComponent<ScrollRect>();
-    scrollRect->vertical = false;
-    GameObject* content =
-        Element(world, scroll, prefix + "scrollContent", {0, 0.5f}, {1600, 0}, {3200, 600});
-    scrollRect->content = &RectTransform::Of(*content);
-    GameObject* train =
-        Element(world, content, prefix + "levelPanelTransform", {0, 0.5f}, {1600, 0}, {3200, 600});
-    for (int k = 0; k < 8; ++k) {
-        GameObject* wagon = Element(world, train, "LevelButton" + std::to_string(k), {0, 0.5f},
-                                    {320.0f * k + 360, 0}, {280, 280});
-        AddImage(wagon, Color::Hex(k % 2 ? 0x4dabf7 : 0xff922b));
-        const LevelWiring w = levelWiring[k];
-        AddButton(wagon, [c, w, k] {
-            (c.modules->*w.setter)(w.caseCode);
-            (c.router->*w.open)(k);
-        });
-        AddLabel(world, wagon, "number", std::to_string(k + 1), 120, Color(1, 1, 1));
+std::shared_ptr<const SkeletonData> AvatarSkeleton(Gender gender) {
+    return SkeletonData::Load(std::string("avatars/") + AvatarName(gender) + ".json");
+}
+
+// An avatar drawn in the interface, its feet at the element's pivot.
+SkeletonGraphic* AddAvatar(World& world, GameObject* parent, const std::string& name,
+                           Gender gender, Vector2 anchor, Vector2 position, Vector2 size,
+                           float unitsToCanvas) {
+    GameObject* o = Element(world, parent, name, anchor, position, size);
+    RectTransform::Of(*o).pivot = {0.5f, 0};
+    auto* avatar = o->AddComponent<SkeletonGraphic>();
+    avatar->skeletonData = AvatarSkeleton(gender);
+    avatar->unitsToCanvas = unitsToCanvas;
+    return avatar;
+}
+
+Camera* BuildCamera(World& world) {
+    GameObject* cam = world.CreateObject("Main Camera");
+    cam->transform.localPosition = {0, 0, -10};
+    auto* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = cameraHalfHeight;
+    cam->AddComponent<ColorGrading>();
+    return camera;
+}
+
+// The sky, hills, rainbow and balloons, in the world behind the interface.
+BackGroundSetup* BuildBackground(World& world) {
+    GameObject* root = world.CreateObject("backGround");
+    auto* setup = root->AddComponent<BackGroundSetup>();
+    const float halfWidth =
+        cameraHalfHeight * static_cast<float>(Screen::width) / std::max(Screen::height, 1);
+
+    GameObject* backdrop = world.CreateObject("backdrop", root);
+    auto* picture = backdrop->AddComponent<SpriteRenderer>();
+    picture->sprite = Assets::LoadSprite("art/backgrounds/menu.svg");
+    picture->sortingOrder = -100;
+    // Fills the view, keeping its proportions; a narrower screen loses its sides.
+    const Vector2 size = picture->sprite->SizeInUnits();
+    const float cover = std::max(2 * halfWidth / size.x, 2 * cameraHalfHeight / size.y);
+    backdrop->transform.localScale = {cover, cover, 1};
+
+    GameObject* rainbow = world.CreateObject("rainbow", root);
+    auto* arc = rainbow->AddComponent<SpriteRenderer>();
+    arc->sprite = Assets::LoadSprite("art/rainbow.svg", 100, {0.5f, 0});
+    arc->sortingOrder = -90;
+    rainbow->transform.localPosition = {-0.3f * halfWidth, -0.6f, 0};
+    rainbow->transform.localScale = {0.8f, 0.8f, 1};
+    setup->rainbow = rainbow;
+
+    struct Balloon {
+        float x, y;
+        unsigned color;
+    };
+    const Balloon balloons[] = {{-0.78f, 2.6f, 0xff6b8b},
+                                {-0.52f, 3.4f, 0xffd166},
+                                {0.48f, 3.0f, 0x5fb8ff},
+                                {0.8f, 2.2f, 0x7bd389}};
+    int n = 0;
+    for (const Balloon& b : balloons) {
+        GameObject* o = world.CreateObject("balloon" + std::to_string(n++), root);
+        o->transform.localPosition = {b.x * halfWidth, b.y, 0};
+        o->transform.localScale = {0.42f, 0.42f, 1};
+        auto* sprite = o->AddComponent<SpriteRenderer>();
+        sprite->sprite = Assets::LoadSprite("art/balloon.svg");
+        sprite->color = Color::Hex(b.color);
+        sprite->sortingOrder = -80;
+        o->AddComponent<BallonAnimationScript>()->ballonSpeed = 0.35f;
     }
+    return setup;
+}
 
-    GameObject* back = Element(world, map, "mapBackButton", {0, 1}, {150, -130}, {200, 200});
-    AddImage(back, Color::Hex(0xe03131));
-    AddButton(back, [menu = c.menu] { menu->OnBackButtonClicked(); });
+// The three effects of the belt award: sparks round the avatar, confetti
+// from above, balloons rising.
+std::vector<ParticleSystem*> BuildCeremonyEffects(World& world) {
+    const std::vector<Color> party = {Color::Hex(0xef476f), Color::Hex(0xffd166),
+                                      Color::Hex(0x06d6a0), Color::Hex(0x118ab2),
+                                      Color::Hex(0xc77dff)};
+    GameObject* root = world.CreateObject("ceremonyEffects");
+    const auto effect = [&](const char* name, Vector3 at) {
+        GameObject* o = world.CreateObject(name, root);
+        o->transform.localPosition = at;
+        auto* p = o->AddComponent<ParticleSystem>();
+        p->sortingOrder = 10;
+        p->rateOverTime = 0;
+        return p;
+    };
+    ParticleSystem* sparks = effect("sparks", {0, 1.5f, 0});
+    sparks->bursts = {{0, 70}};
+    sparks->startLifetime = {0.6f, 1.2f};
+    sparks->startSpeed = {3, 6};
+    sparks->startSize = {0.15f, 0.3f};
+    sparks->startColors = {Color::Hex(0xfff3b0), Color::Hex(0xffd166), Color(1, 1, 1)};
 
-    GameObject* trainBlocker = FullScreen(world, map, prefix + "trainAnimationInterfereImage");
-    AddImage(trainBlocker, clear);
-    trainBlocker->SetActive(false);
+    ParticleSystem* confetti = effect("confetti", {0, cameraHalfHeight + 0.5f, 0});
+    confetti->duration = 2.5f;
+    confetti->rateOverTime = 90;
+    confetti->shape = ParticleSystem::Shape::Line;
+    confetti->width = 18;
+    confetti->direction = 270;
+    confetti->angle = 40;
+    confetti->startLifetime = {3.5f, 4.5f};
+    confetti->startSpeed = {1, 3};
+    confetti->startSize = {0.15f, 0.25f};
+    confetti->rotationSpeed = {-220, 220};
+    confetti->gravity = {0, -1.5f};
+    confetti->squareParticles = true;
+    confetti->fadeOut = false;
+    confetti->startColors = party;
 
-    UIMainPopUpPanel* popup = BuildPopUp(world, map, prefix + "popupImage", blocker);
-    if (prefix == "beginner") {
-        c.menu->beginnerlevelSelectPanel = map;
-        c.menu->beginnertrainAnimationInterfereImage = trainBlocker->GetComponent<Image>();
-        c.menu->beginnerpopupImage = popup;
-    } else {
-        c.menu->advancedlevelSelectPanel = map;
-        c.menu->advancedtrainAnimationInterfereImage = trainBlocker->GetComponent<Image>();
-        c.menu->advancedpopupImage = popup;
+    ParticleSystem* balloons = effect("balloons", {0, -cameraHalfHeight - 1, 0});
+    balloons->duration = 3;
+    balloons->rateOverTime = 5;
+    balloons->shape = ParticleSystem::Shape::Line;
+    balloons->width = 14;
+    balloons->direction = 90;
+    balloons->angle = 12;
+    balloons->startLifetime = {6, 7};
+    balloons->startSpeed = {1.6f, 2.4f};
+    balloons->startSize = {0.6f, 0.8f};
+    balloons->aspect = 1.8f;
+    balloons->fadeOut = false;
+    balloons->texture = Assets::LoadTexture("art/balloon.svg");
+    balloons->startColors = party;
+    return {sparks, confetti, balloons};
+}
+
+// The first screen of a run: the title over a train of letters.
+GameObject* BuildStartPanel(World& world, GameObject* canvas) {
+    GameObject* panel = FullScreen(world, canvas, "startPanel");
+    AddImage(panel, Color::Hex(0xfff1d0));
+    const Vector2 clouds[] = {{-700, 330}, {-250, 420}, {650, 360}};
+    for (int i = 0; i < 3; ++i)
+        AddPicture(world, panel, "cloud" + std::to_string(i), "art/cloud.svg", center, clouds[i],
+                   {300 - 40.0f * i, 167 - 22.0f * i});
+    GameObject* grass = Element(world, panel, "grass", {0.5f, 0}, {0, 130}, {0, 260});
+    RectTransform::Of(*grass).anchorMin = {0, 0};
+    RectTransform::Of(*grass).anchorMax = {1, 0};
+    AddImage(grass, Color::Hex(0x8fd694), nullptr, false);
+
+    Text* title = AddText(world, panel, "title", "Letter Train", center, {0, 250}, {1600, 240},
+                          190, Color::Hex(0xef476f));
+    title->bold = true;
+
+    GameObject* train = Element(world, panel, "introTrain", center, {0, -150}, {1500, 320});
+    Image* engine = AddPicture(world, train, "engine", "art/train/engine.svg", {0, 0},
+                               {250, 0}, {440, 320});
+    RectTransform::Of(*engine->gameObject).pivot = {0.5f, 0};
+    engine->gameObject->AddComponent<TrainAnimationScript>()->scaleFactor = 0.03f;
+    const char* letters[] = {"A", "B", "C"};
+    const unsigned colors[] = {0xff9eb5, 0xffd166, 0x8fd3f4};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* car = Element(world, train, std::string("wagon") + letters[i], {0, 0},
+                                  {640 + 345.0f * i, 120}, {340, 240});
+        AddImage(car, Color::Hex(colors[i]), Picture("art/train/wagon.svg"), false);
+        AddText(world, car, "letter", letters[i], center, {0, 60}, {200, 200}, 180, ink);
     }
-    map->SetActive(false);
-    return map;
+    panel->SetActive(false);
+    return panel;
+}
+
+struct AvatarChoice {
+    GameObject* panel;
+    SkeletonGraphic* girlDisplay;
+    SkeletonGraphic* boyDisplay;
+    GameObject* girlStars;
+    GameObject* boyStars;
+};
+
+// Stars that pop up round the middle, where the chosen avatar glides.
+GameObject* AddStars(World& world, GameObject* panel, const std::string& name, float turn) {
+    GameObject* stars = FullScreen(world, panel, name);
+    const Vector3 placed[] = {{-300, 240, 110}, {280, 300, 90}, {-330, -180, 80}, {310, -120, 120}};
+    int n = 0;
+    for (const Vector3& p : placed) {
+        Image* star = AddPicture(world, stars, "star" + std::to_string(n++), "art/train/star.svg",
+                                 center, {p.x * turn, p.y}, {p.z, p.z});
+        star->gameObject->AddComponent<ButtonAnimation>()->scaleFactor = 0.2f;
+    }
+    stars->SetActive(false);
+    return stars;
+}
+
+// A big avatar to tap, with a hand inviting the tap.
+SkeletonGraphic* AddAvatarButton(World& world, GameObject* panel, const std::string& name,
+                                 Gender gender, float x) {
+    SkeletonGraphic* avatar =
+        AddAvatar(world, panel, name, gender, center, {x, -430}, {480, 760}, 150);
+    avatar->raycastTarget = true;
+    const bool girl = gender == Gender::GIRL;
+    AddButton(avatar->gameObject, [girl] { UIMainUIManager::instance->OnCharacterSelect(girl); });
+    Image* hint = AddPicture(world, avatar->gameObject, "tapHint", "art/hand.svg", bottom,
+                             {170, 110}, {150, 175});
+    hint->gameObject->AddComponent<ButtonAnimation>()->scaleFactor = 0.15f;
+    avatar->gameObject->SetActive(false);
+    return avatar;
+}
+
+AvatarChoice BuildAvatarChoice(World& world, GameObject* canvas) {
+    GameObject* panel = FullScreen(world, canvas, "characterSelectionPanel");
+    AvatarChoice choice{panel, AddAvatarButton(world, panel, "GirlButton", Gender::GIRL, -420),
+                        AddAvatarButton(world, panel, "BoyButton", Gender::BOY, 420),
+                        AddStars(world, panel, "girl", 1), AddStars(world, panel, "boy", -1)};
+    panel->SetActive(false);
+    return choice;
+}
+
+// A big picture button with a word under it for the grown-ups.
+void AddModeButton(World& world, GameObject* panel, const std::string& name,
+                   const std::string& art, const std::string& word, float x,
+                   std::function<void()> onClick) {
+    Image* picture = AddPicture(world, panel, name, art, center, {x, 40}, {420, 420});
+    picture->raycastTarget = true;
+    AddButton(picture->gameObject, std::move(onClick));
+    picture->gameObject->AddComponent<ButtonAnimation>()->scaleFactor = 0.05f;
+    AddText(world, panel, name + "Label", word, center, {x, -250}, {520, 110}, 76, ink)->bold =
+        true;
+}
+
+GameObject* BuildModeChoice(World& world, GameObject* canvas) {
+    GameObject* panel = FullScreen(world, canvas, "modulesSelectPanel");
+    AddModeButton(world, panel, "BeginnerButton", "art/ui/beginner.svg", "Beginner", -330,
+                  [] { UIMainUIManager::instance->OnBeginnerClick(); });
+    AddModeButton(world, panel, "AdvancedButton", "art/ui/advanced.svg", "Advanced", 330,
+                  [] { UIMainUIManager::instance->OnAdvancedClick(); });
+    panel->SetActive(false);
+    return panel;
+}
+
+struct Decorations {
+    GameObject* figure;
+    GameObject* stand;
+};
+
+// The chosen avatar standing on a cloud in the lower left corner of the
+// menu screens, wearing its belt; it dresses the costume material.
+Decorations BuildDecorations(World& world, GameObject* canvas, Gender gender,
+                             const std::string& a, const std::string& b, AvatarDress& dress) {
+    Image* cloud = AddPicture(world, canvas, b, "art/cloud.svg", bottomLeft, {190, 95}, {310, 172});
+    SkeletonGraphic* figure =
+        AddAvatar(world, canvas, a, gender, bottomLeft, {190, 100}, {280, 340}, 66);
+    figure->material = AvatarMaterial(gender);
+    auto* costume = figure->gameObject->AddComponent<TextureChange>();
+    costume->materialFile = figure->material;
+    costume->defaultTexture = Assets::LoadTexture(
+        std::string("art/avatars/") + AvatarName(gender) + "/torso_default.svg", 2);
+    dress.textureChange = costume;
+    dress.figure = figure;
+    dress.beltsList = BeltsLevels::Load("data/belts.json", gender, figure->material);
+    cloud->gameObject->SetActive(false);
+    figure->gameObject->SetActive(false);
+    return {figure->gameObject, cloud->gameObject};
+}
+
+// The big avatar of the belt award, grown in from nothing.
+SkeletonView* BuildCeremonyAvatar(World& world, GameObject* canvas, Gender gender) {
+    SkeletonGraphic* avatar = AddAvatar(world, canvas, std::string(AvatarName(gender)) + "Ceremony",
+                                        gender, bottom, {0, 40}, {500, 300}, 62);
+    avatar->material = AvatarMaterial(gender);
+    avatar->gameObject->transform.localScale = {0, 0, 0};
+    avatar->gameObject->SetActive(false);
+    return avatar;
+}
+
+void BuildSoundButton(World& world, GameObject* canvas) {
+    Image* icon = AddPicture(world, canvas, "soundButton", "art/ui/sound_on.svg", topRight,
+                             {-130, -130}, {180, 180});
+    icon->raycastTarget = true;
+    auto* sound = icon->gameObject->AddComponent<SoundVolumeButtonScript>();
+    sound->soundButtonImage = icon;
+    sound->fullSoundImage = icon->sprite;
+    sound->noSoundImage = Picture("art/ui/sound_off.svg");
+    AddButton(icon->gameObject, [sound] { sound->OnSoundStatusChange(); });
 }
 
 } // namespace
 
 void BuildNewUIScene(World& world) {
-    GameObject* cam = world.CreateObject("Main Camera");
-    cam->transform.localPosition = {0, 0, -10};
-    cam->AddComponent<Camera>();
+    Camera* camera = BuildCamera(world);
     world.CreateObject("EventSystem")->AddComponent<EventSystem>();
     world.CreateObject("UIDataManager")->AddComponent<UIDataManager>();
-
-    GameObject* controller = world.CreateObject("UIMainUIManager");
-    Controllers c{controller->AddComponent<UIMainUIManager>(),
-                  controller->AddComponent<ModuleManager>(),
-                  controller->AddComponent<SceneHandler>()};
-    c.menu->UIGameStatus = &GameSubscriptionStatus::Shared();
+    AddSoundManager(world);
+    BackGroundSetup* background = BuildBackground(world);
+    std::vector<ParticleSystem*> effects = BuildCeremonyEffects(world);
 
     GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
-    AddImage(FullScreen(world, canvas, "backGround"), Color::Hex(0x9ad8f5), nullptr, false);
+    AvatarDress girlDress, boyDress;
+    const Decorations girlLooks =
+        BuildDecorations(world, canvas, Gender::GIRL, "GirlA", "GirlB", girlDress);
+    const Decorations boyLooks =
+        BuildDecorations(world, canvas, Gender::BOY, "BoyA", "BoyB", boyDress);
+    GameObject* startPanel = BuildStartPanel(world, canvas);
+    const AvatarChoice choice = BuildAvatarChoice(world, canvas);
+    GameObject* modes = BuildModeChoice(world, canvas);
 
-    GameObject* modes = FullScreen(world, canvas, "modulesSelectPanel");
-    c.menu->modulesSelectPanel = modes;
-    GameObject* beginner = Element(world, modes, "BeginnerButton", center, {-330, 0}, {520, 520});
-    AddImage(beginner, Color::Hex(0x51cf66));
-    AddButton(beginner, [menu = c.menu] { menu->OnBeginnerClick(); });
-    GameObject* advanced = Element(world, modes, "AdvancedButton", center, {330, 0}, {520, 520});
-    AddImage(advanced, Color::Hex(0xcc5de8));
-    AddButton(advanced, [menu = c.menu] { menu->OnAdvancedClick(); });
-
-    // The router's blocker and the pop-ups' blocker are one image on top of
-    // everything: the pop-up lowers it once it has opened.
+    // The level router's blocker and the pop-ups' blocker are one image, made
+    // here and moved on top of everything below: the pop-up lowers it once it
+    // has opened, so the menu stays usable after a refused level.
     GameObject* screen = FullScreen(world, canvas, "screen");
     Image* blocker = AddImage(screen, clear);
     blocker->raycastTarget = false;
-    c.router->screen = blocker;
-
-    BuildLevelMap(world, canvas, "beginner", c, blocker);
-    BuildLevelMap(world, canvas, "advanced", c, blocker);
-    // Keep the blocker last, drawn and hit over both maps.
+    const LevelMapSet beginner = BuildLevelMap(world, canvas, "beginner", false, blocker);
+    const LevelMapSet advanced = BuildLevelMap(world, canvas, "advanced", true, blocker);
+    girlDress.ceremonyAvatar = BuildCeremonyAvatar(world, canvas, Gender::GIRL);
+    boyDress.ceremonyAvatar = BuildCeremonyAvatar(world, canvas, Gender::BOY);
+    BuildSoundButton(world, canvas);
     screen->SetParent(nullptr);
     screen->SetParent(canvas);
+
+    auto* avatars = world.CreateObject("CharacterAnimationHandler")
+                        ->AddComponent<CharacterAnimationHandler>();
+    avatars->skeletonAnimations = {choice.girlDisplay, choice.boyDisplay};
+    avatars->UIAnimationPartilces = effects;
+    world.CreateObject("ModuleManager")->AddComponent<ModuleManager>();
+
+    auto* menu = world.CreateObject("UIMainUIManager")->AddComponent<UIMainUIManager>();
+    menu->UIGameStatus = &GameSubscriptionStatus::Shared();
+    menu->girlDress = girlDress;
+    menu->boyDress = boyDress;
+    menu->startPanel = startPanel;
+    menu->characterSelectionPanel = choice.panel;
+    menu->modulesSelectPanel = modes;
+    menu->girl = choice.girlStars;
+    menu->boy = choice.boyStars;
+    menu->GirlA = girlLooks.figure;
+    menu->GirlB = girlLooks.stand;
+    menu->BoyA = boyLooks.figure;
+    menu->BoyB = boyLooks.stand;
+    menu->beginner = beginner;
+    menu->advanced = advanced;
+    menu->backGround = background;
+    menu->colorGrading = camera->gameObject->GetComponent<ColorGrading>();
 }

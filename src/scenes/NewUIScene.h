@@ -1,6 +1,8 @@
 #pragma once
 class World;
 
-// The main menu scene "NewUI": mode choice, the two level maps with their
-// level buttons, pop-ups and input blocker.
+// The main menu scene "NewUI": the intro, the avatar choice, the mode choice,
+// the beginner and advanced level maps with their trains, pop-ups and belt
+// displays, the belt award's big avatar, the sound button, and the sky with
+// its rainbow and balloons behind everything.
 void BuildNewUIScene(World& world);

@@ -1,11 +1,15 @@
 #include "scenes/UiKit.h"
 
+#include "engine/Assets.h"
+#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "presentation/SoundList.h"
+#include "presentation/SoundManager.h"
 
 namespace UiKit {
 
@@ -51,6 +55,41 @@ Button* AddButton(GameObject* element, std::function<void()> onClick) {
     auto* button = element->AddComponent<Button>();
     button->onClick.AddListener(std::move(onClick));
     return button;
+}
+
+std::shared_ptr<Sprite> Picture(const std::string& relativePath) {
+    constexpr float sharpScale = 2;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Assets::LoadTexture(relativePath, sharpScale);
+    return sprite;
+}
+
+Image* AddPicture(World& world, GameObject* parent, const std::string& name,
+                  const std::string& relativePath, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* o = Element(world, parent, name, anchor, position, size);
+    return AddImage(o, Color(1, 1, 1), Picture(relativePath), false);
+}
+
+Text* AddText(World& world, GameObject* parent, const std::string& name, const std::string& text,
+              Vector2 anchor, Vector2 position, Vector2 size, int fontSize, Color color) {
+    GameObject* area = Element(world, parent, name + "Area", anchor, position, size);
+    return AddLabel(world, area, name, text, fontSize, color);
+}
+
+SoundManager* AddSoundManager(World& world) {
+    GameObject* holder = world.CreateObject("SoundManager");
+    const auto player = [&](const char* name) {
+        return world.CreateObject(name, holder)->AddComponent<AudioSource>();
+    };
+    AudioSource* effects = player("audioSource");
+    AudioSource* music = player("backgroundAudio");
+    AudioSource* clap = player("clapAudioSource");
+    auto* sound = holder->AddComponent<SoundManager>();
+    sound->soundList = SoundList::Load("data/sounds.json");
+    sound->audioSource = effects;
+    sound->backgroundAudio = music;
+    sound->clapAudioSource = clap;
+    return sound;
 }
 
 } // namespace UiKit

@@ -9,11 +9,13 @@
 class Button;
 class GameObject;
 class Image;
+class SoundManager;
 class Text;
 class World;
 
-// Small helpers for scene builders that lay out interface elements, in
-// canvas units of the 1920x1080 reference canvas.
+// Small helpers for scene builders: interface elements laid out in canvas
+// units of the 1920x1080 reference canvas, pictures of the game's art, and
+// the sound manager every scene carries.
 namespace UiKit {
 
 // An element anchored at `anchor` of its parent (0..1 both ways), its centre
@@ -30,5 +32,20 @@ Text* AddLabel(World& world, GameObject* parent, const std::string& name, const 
                int fontSize, Color color);
 // A button with an image; its click calls `onClick`.
 Button* AddButton(GameObject* element, std::function<void()> onClick);
+
+// A picture of the game's art (a path under assets/), SVGs drawn at twice
+// their own size so that they stay sharp when shown large.
+std::shared_ptr<Sprite> Picture(const std::string& relativePath);
+// An element showing a picture in its proportions; it takes no touches.
+Image* AddPicture(World& world, GameObject* parent, const std::string& name,
+                  const std::string& relativePath, Vector2 anchor, Vector2 position, Vector2 size);
+// A text element `size` big at `position` from `anchor` of its parent.
+Text* AddText(World& world, GameObject* parent, const std::string& name, const std::string& text,
+              Vector2 anchor, Vector2 position, Vector2 size, int fontSize, Color color);
+
+// The scene's sound manager on an object of its own, with its three players
+// and the game's sound list. Add it before anything that plays a sound when
+// it wakes.
+SoundManager* AddSoundManager(World& world);
 
 } // namespace UiKit

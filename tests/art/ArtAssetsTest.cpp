@@ -79,38 +79,18 @@ class ArtAssetsTest : public ::testing::Test {
 };
 
 TEST_F(ArtAssetsTest, ThePicturesTheGameAsksForAreThere) {
-    const std::vector<std::string> named{"belts/belt.svg",
-                                         "belts/medal.svg",
-                                         "belts/trophy.svg",
-                                         "train/engine.svg",
-                                         "train/wagon.svg",
-                                         "train/lock.svg",
-                                         "train/star.svg",
-                                         "cards/card_face.svg",
-                                         "cards/card_back.svg",
-                                         "hand.svg",
-                                         "cloud.svg",
-                                         "halo.svg",
-                                         "balloon.svg",
-                                         "rainbow.svg",
-                                         "backgrounds/menu.svg",
-                                         "backgrounds/reading.svg",
-                                         "backgrounds/writing.svg",
-                                         "backgrounds/cards.svg",
-                                         "ui/sound_on.svg",
-                                         "ui/sound_off.svg",
-                                         "ui/back.svg",
-                                         "ui/next.svg",
-                                         "ui/left.svg",
-                                         "ui/right.svg",
-                                         "ui/play.svg",
-                                         "ui/home.svg",
-                                         "ui/beginner.svg",
-                                         "ui/advanced.svg",
-                                         "ui/leaderboard.svg",
-                                         "ui/erase.svg"};
-    for (const std::string& picture : named)
-        EXPECT_TRUE(fs::exists(artRoot / picture)) << picture;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> named{
+        {"belts/", {"belt", "medal", "trophy"}},
+        {"train/", {"engine", "wagon", "lock", "star"}},
+        {"cards/", {"card_face", "card_back"}},
+        {"", {"hand", "cloud", "halo", "balloon", "rainbow"}},
+        {"backgrounds/", {"menu", "reading", "writing", "cards"}},
+        {"ui/",
+         {"sound_on", "sound_off", "back", "next", "left", "right", "play", "home", "beginner",
+          "advanced", "leaderboard", "erase"}}};
+    for (const auto& [folder, names] : named)
+        for (const std::string& name : names)
+            EXPECT_TRUE(fs::exists(artRoot / (folder + name + ".svg"))) << folder << name;
     int objects = 0;
     for (const auto& entry : fs::directory_iterator(artRoot / "objects"))
         objects += entry.path().extension() == ".svg";

@@ -46,8 +46,8 @@ class SkeletonAnimationDrawingTest : public DrawingTest {
 TEST_P(SkeletonAnimationDrawingTest, SlotsDrawInOrderAtTheirBones) {
     Figure();
     DrawFrame();
-    ExpectProbes({{93, 50, blue}, {100, 50, green}, {120, 45, red}, {120, 55, black},
-                  {112, 45, black}});
+    ExpectProbes(
+        {{93, 50, blue}, {100, 50, green}, {120, 45, red}, {120, 55, black}, {112, 45, black}});
 }
 
 TEST_P(SkeletonAnimationDrawingTest, TheObjectsTransformMovesAndTurnsTheSkeleton) {

@@ -42,8 +42,8 @@ constexpr float frame = 1 / 60.f;
 
 // How far a bone's turn is from `degrees`, either way round.
 float TurnFrom(const Matrix4& m, float degrees) {
-    return std::abs(std::remainder(std::atan2(m.m[1][0], m.m[0][0]) / Mathf::Deg2Rad - degrees,
-                                   360.0f));
+    return std::abs(
+        std::remainder(std::atan2(m.m[1][0], m.m[0][0]) / Mathf::Deg2Rad - degrees, 360.0f));
 }
 
 void ExpectNear(Vector3 actual, Vector2 expected) {
@@ -70,11 +70,17 @@ TEST(SkeletonPose, KeysAddToTheSetupPoseAndBlendByTheirCurves) {
         const char* animation;
         float time, armDegrees;
     } rotations[] = {
-        {"wave", 0, 90},   {"wave", 0.5f, 135}, {"wave", 1, 180},
-        {"wave", 1.5f, 135}, {"wave", 2, 90},
+        {"wave", 0, 90},
+        {"wave", 0.5f, 135},
+        {"wave", 1, 180},
+        {"wave", 1.5f, 135},
+        {"wave", 2, 90},
         // Ease from the animation, then a step, then a linear key.
-        {"curves", 0.25f, 90 + 40 * 0.15625f}, {"curves", 0.5f, 110},
-        {"curves", 1.5f, 130}, {"curves", 2.5f, 190}, {"curves", 5, 210},
+        {"curves", 0.25f, 90 + 40 * 0.15625f},
+        {"curves", 0.5f, 110},
+        {"curves", 1.5f, 130},
+        {"curves", 2.5f, 190},
+        {"curves", 5, 210},
     };
     SkeletonPose pose;
     for (const auto& c : rotations) {
@@ -96,8 +102,8 @@ TEST(SkeletonPose, VisibilityKeysStep) {
     const auto data = SkeletonFrom(armJson);
     const int medal = data->SlotIndex("medal");
     SkeletonPose pose;
-    for (const auto& [time, shown] : {std::pair{0.f, false}, {0.49f, false}, {0.5f, true},
-                                      {0.9f, true}}) {
+    for (const auto& [time, shown] :
+         {std::pair{0.f, false}, {0.49f, false}, {0.5f, true}, {0.9f, true}}) {
         pose.Compute(*data, data->FindAnimation("show"), time);
         EXPECT_EQ(pose.SlotVisible(medal), shown) << "at " << time;
     }
@@ -113,7 +119,8 @@ class SkeletonViewTest : public ::testing::Test {
     }
     void TearDown() override { Log::SetSink({}); }
     void Seconds(float seconds) {
-        for (int i = 0; i < std::lround(seconds / frame); ++i) world.Frame(frame);
+        for (int i = 0; i < std::lround(seconds / frame); ++i)
+            world.Frame(frame);
     }
 
     std::vector<std::string> logged;

@@ -14,8 +14,10 @@
 
 namespace {
 
+// A player who has chosen the girl, with a progress number.
 void StoreProgress(Store& store, int progress) {
     store.SetString("Version", Constants::VersionControl);
+    store.SetInt("Gender", 2);
     store.SetInt("LevelList", progress);
 }
 
@@ -53,7 +55,7 @@ TEST(SceneHandler, RoutesEachLevelByModeAndProgress) {
         if (c.mode == 2) menu->OnAdvancedClick();
         if (c.mode == 1) menu->OnBeginnerClick();
         checkMode::modeset = c.mode;
-        auto* router = menu->gameObject->GetComponent<SceneHandler>();
+        auto* router = menu->advanced.levelSelectPanel->GetComponent<SceneHandler>();
         (router->*routes[c.level].open)(c.level);
         EXPECT_EQ(UIDataManager::Instance->currentLevel, static_cast<LevelsList>(c.level))
             << "set even when refused";
@@ -67,7 +69,7 @@ TEST(SceneHandler, RoutesEachLevelByModeAndProgress) {
         } else {
             EXPECT_EQ(game.world().ActiveScene(), "NewUI") << where;
             const bool popped =
-                c.mode == 2 && menu->popupImage->popUpTitle->text == "Complete Previous";
+                c.mode == 2 && menu->active.popupImage->popUpTitle->text == "Complete Previous";
             EXPECT_EQ(popped, c.mode == 2) << where;
         }
     }
@@ -76,10 +78,11 @@ TEST(SceneHandler, RoutesEachLevelByModeAndProgress) {
 TEST(SceneHandler, AfterARefusalTheMenuStaysUsableOnceThePopUpIsClosed) {
     SceneHarness game([](Store& s) { StoreProgress(s, 0); });
     game.StandInScenes({"Reading", "BonusRoundMatchMaking2"});
-    EXPECT_EQ(game.Run("wait 0.2\n"
+    EXPECT_EQ(game.Run("wait-until-active AdvancedButton 9\n"
                        "tap AdvancedButton\n"
                        "wait 0.2\n"
                        "expect-active advancedlevelSelectPanel\n"
+                       "wait 4.2\n" // the train has rolled in
                        "tap LevelButton1\n"
                        "wait 1.5\n"
                        "expect-scene NewUI\n"
@@ -94,9 +97,9 @@ TEST(SceneHandler, AfterARefusalTheMenuStaysUsableOnceThePopUpIsClosed) {
 
 TEST(SceneHandler, AnUnknownSceneLeavesTheMenuUsable) {
     SceneHarness game([](Store& s) { StoreProgress(s, 8); });
-    EXPECT_EQ(game.Run("wait 0.2\n"
+    EXPECT_EQ(game.Run("wait-until-active BeginnerButton 9\n"
                        "tap BeginnerButton\n"
-                       "wait 0.2\n"
+                       "wait 4.2\n"
                        "tap LevelButton1\n"
                        "wait 0.2\n"
                        "expect-scene NewUI\n"),

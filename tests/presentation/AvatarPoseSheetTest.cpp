@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "core/Constants.h"
+#include "engine/Assets.h"
+#include "engine/Material.h"
 #include "engine/OffscreenFrame.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
@@ -19,15 +25,16 @@
 namespace {
 
 struct Avatar {
+    const char* gender; // as the art's parts list names it
     const char* file;
     const Constants::AnimationTable* plain;
     const Constants::AnimationTable* medal;
 };
 
 const Avatar avatars[] = {
-    {"avatars/boy.json", &Constants::boycharacterAnimations,
+    {"boy", "avatars/boy.json", &Constants::boycharacterAnimations,
      &Constants::boycharacterAnimationswithMedal},
-    {"avatars/girl.json", &Constants::girlcharacterAnimations,
+    {"girl", "avatars/girl.json", &Constants::girlcharacterAnimations,
      &Constants::girlcharacterAnimationswithMedal},
 };
 
@@ -58,8 +65,52 @@ TEST(AvatarData, EachAvatarHoldsEveryNameOfItsTablesAndIdle) {
         const auto data = SkeletonData::Load(avatar.file);
         ASSERT_FALSE(data->bones.empty());
         for (const auto* table : {avatar.plain, avatar.medal})
-            for (const std::string& name : *table) EXPECT_TRUE(data->FindAnimation(name)) << name;
+            for (const std::string& name : *table)
+                EXPECT_TRUE(data->FindAnimation(name)) << name;
         EXPECT_TRUE(data->FindAnimation("idle"));
+        // The costume is the torso picture, drawn with the avatar's material.
+        const int torso = data->SlotIndex("torso");
+        ASSERT_GE(torso, 0);
+        EXPECT_TRUE(data->slots[torso].material);
+    }
+}
+
+// The skeleton is built from the art's parts list: a bone per part at its
+// offset, each slot with the part's picture and pivot, in the art's drawing
+// order (the far arm's front copies aside). When the art moves a part, the
+// avatar files must follow it.
+TEST(AvatarData, SkeletonsFollowTheArtsPartsList) {
+    std::ifstream in(Assets::Path("art/avatars/parts.json"));
+    const auto parts = nlohmann::json::parse(in);
+    for (const Avatar& avatar : avatars) {
+        SCOPED_TRACE(avatar.file);
+        const auto data = SkeletonData::Load(avatar.file);
+        const auto& art = parts["genders"][avatar.gender];
+        auto expectBone = [&](const std::string& name, const nlohmann::json& part) {
+            const int bone = data->BoneIndex(name);
+            ASSERT_GE(bone, 0) << name;
+            const SkeletonData::Bone& b = data->bones[bone];
+            EXPECT_EQ(data->bones[b.parent].name, part["parent"].get<std::string>()) << name;
+            EXPECT_NEAR(b.x, part["offset"][0].get<float>() / 100, 1e-4f) << name;
+            EXPECT_NEAR(b.y, part["offset"][1].get<float>() / 100, 1e-4f) << name;
+        };
+        for (const auto& [name, bone] : art["bones"].items())
+            expectBone(name, bone);
+        std::vector<std::string> drawn;
+        for (const auto& slot : data->slots)
+            if (!slot.name.ends_with("Front")) drawn.push_back(slot.name);
+        EXPECT_EQ(drawn, parts["drawOrder"].get<std::vector<std::string>>());
+        for (const auto& [name, part] : art["parts"].items()) {
+            if (part["bone"] == name) expectBone(name, part);
+            const int slot = data->SlotIndex(name);
+            ASSERT_GE(slot, 0) << name;
+            const SkeletonData::Slot& s = data->slots[slot];
+            EXPECT_EQ(data->bones[s.bone].name, part["bone"].get<std::string>()) << name;
+            EXPECT_EQ(s.picture, part["picture"].get<std::string>()) << name;
+            const auto& pivot = part.contains("pivotOnBone") ? part["pivotOnBone"] : part["pivot"];
+            EXPECT_NEAR(s.pivot.x, pivot[0].get<float>(), 1e-3f) << name;
+            EXPECT_NEAR(s.pivot.y, pivot[1].get<float>(), 1e-3f) << name;
+        }
     }
 }
 
@@ -76,10 +127,16 @@ TEST(AvatarData, MedalOnlyWithTheMedalAndEveryMotionStartsAndEndsAtRest) {
             const SkeletonData::Animation* animation = data->FindAnimation(name);
             ASSERT_TRUE(animation);
             const bool medalOnly = InTable(*avatar.medal, name) && !InTable(*avatar.plain, name);
-            for (float time : {0.0f, animation->length / 2, animation->length}) {
+            pose.Compute(*data, animation, animation->length / 2);
+            EXPECT_EQ(pose.SlotVisible(medal), medalOnly) << "half way";
+            for (float time : {0.0f, animation->length}) {
                 pose.Compute(*data, animation, time);
                 EXPECT_EQ(pose.SlotVisible(medal), medalOnly) << "at " << time;
-                if (time == animation->length / 2) continue;
+                for (int slot = 0; slot < int(data->slots.size()); ++slot) {
+                    if (slot == medal) continue;
+                    EXPECT_EQ(pose.SlotVisible(slot), rest.SlotVisible(slot))
+                        << data->slots[slot].name << " at " << time;
+                }
                 for (const auto& bone : data->bones) {
                     const Vector2 moved = BoneAt(pose, *data, bone.name.c_str()) -
                                           BoneAt(rest, *data, bone.name.c_str());
@@ -121,7 +178,8 @@ TEST(AvatarData, ClapsMeetAndFeetStayAboveTheGround) {
 
 // Pose sheets for looking at the motions: with LETTERTRAIN_POSE_SHEETS set
 // to a folder, writes for each avatar <avatar>_poses.png (a row of its plain
-// animations and a row of its with-medal ones, table order, each 40% in) and
+// animations and a row of its with-medal ones in a blue belt, table order,
+// each 40% in) and
 // one strip per animation (six moments from start to end).
 class AvatarPoseSheet : public ::testing::Test {
   protected:
@@ -129,7 +187,8 @@ class AvatarPoseSheet : public ::testing::Test {
 
     // One pose on a light background, 54 pixels a unit, the ground near the bottom.
     static std::vector<Uint8> DrawPose(const std::shared_ptr<const SkeletonData>& data,
-                                       const std::string& animation, float time) {
+                                       const std::string& animation, float time,
+                                       std::shared_ptr<Material> costume = nullptr) {
         OffscreenFrame frame(cellWidth, cellHeight);
         World world;
         GameObject* eye = world.CreateObject("camera");
@@ -139,6 +198,7 @@ class AvatarPoseSheet : public ::testing::Test {
         camera->backgroundColor = Color::Hex(0xdff3fb);
         auto* avatar = world.CreateObject("avatar")->AddComponent<SkeletonAnimation>();
         avatar->skeletonData = data;
+        avatar->material = std::move(costume);
         avatar->SetAnimationName(animation);
         world.Frame(time);
         ::DrawFrame(world, frame.Draw());
@@ -149,14 +209,13 @@ class AvatarPoseSheet : public ::testing::Test {
     static void Save(const std::vector<std::vector<std::vector<Uint8>>>& rows,
                      const std::string& path) {
         const int columns = static_cast<int>(rows[0].size());
-        SDL_Surface* sheet =
-            SDL_CreateRGBSurfaceWithFormat(0, columns * cellWidth, int(rows.size()) * cellHeight,
-                                           32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
+            0, columns * cellWidth, int(rows.size()) * cellHeight, 32, SDL_PIXELFORMAT_RGBA32);
         for (size_t r = 0; r < rows.size(); ++r)
             for (size_t c = 0; c < rows[r].size(); ++c) {
                 SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormatFrom(
-                    const_cast<Uint8*>(rows[r][c].data()), cellWidth, cellHeight, 32,
-                    cellWidth * 4, SDL_PIXELFORMAT_RGBA32);
+                    const_cast<Uint8*>(rows[r][c].data()), cellWidth, cellHeight, 32, cellWidth * 4,
+                    SDL_PIXELFORMAT_RGBA32);
                 SDL_Rect at{int(c) * cellWidth, int(r) * cellHeight, cellWidth, cellHeight};
                 SDL_BlitSurface(cell, nullptr, sheet, &at);
                 SDL_FreeSurface(cell);
@@ -174,10 +233,15 @@ TEST_F(AvatarPoseSheet, WritesSheetsWhenAsked) {
         const auto data = SkeletonData::Load(avatar.file);
         const std::string stem = std::filesystem::path(avatar.file).stem().string();
         std::vector<std::vector<std::vector<Uint8>>> poses;
+        // The medal row wears a belt through the avatar's material.
+        const auto blueBelt = std::make_shared<Material>(
+            Assets::LoadTexture("art/avatars/" + std::string(avatar.gender) + "/torso_blue.svg"));
         for (const auto* table : {avatar.plain, avatar.medal}) {
             poses.emplace_back();
             for (const std::string& name : *table)
-                poses.back().push_back(DrawPose(data, name, 0.4f * data->FindAnimation(name)->length));
+                poses.back().push_back(DrawPose(data, name,
+                                                0.4f * data->FindAnimation(name)->length,
+                                                table == avatar.medal ? blueBelt : nullptr));
         }
         Save(poses, std::string(folder) + "/" + stem + "_poses.png");
         for (const auto& [name, animation] : data->animations) {

@@ -23,14 +23,8 @@ constexpr float frame = 1 / 60.f;
 class LayoutEffectsTest : public ::testing::Test {
   protected:
     LayoutEffectsTest() { Time::Reset(); }
-    ~LayoutEffectsTest() override {
-        Screen::width = savedWidth;
-        Screen::height = savedHeight;
-    }
-    void SetScreen(int width, int height) {
-        Screen::width = width;
-        Screen::height = height;
-    }
+    ~LayoutEffectsTest() override { Screen::SetSize(savedWidth, savedHeight); }
+    void SetScreen(int width, int height) { Screen::SetSize(width, height); }
     Camera* MainCamera(Vector3 position, float size) {
         Camera* camera = world.CreateObject("Main Camera")->AddComponent<Camera>();
         camera->transform().localPosition = position;
@@ -135,6 +129,11 @@ TEST_F(LayoutEffectsTest, TheGameScreenFollowsTheOrientation) {
         EXPECT_EQ(landscape->ActiveSelf(), turn.landscape) << turn.width << "x" << turn.height;
         EXPECT_EQ(portrait->ActiveSelf(), !turn.landscape) << turn.width << "x" << turn.height;
     }
+    // A device turned to the other landscape side gets the portrait view.
+    Screen::orientation = ScreenOrientation::LandscapeRight;
+    world.Frame(frame);
+    EXPECT_FALSE(landscape->ActiveSelf());
+    EXPECT_TRUE(portrait->ActiveSelf());
 }
 
 TEST_F(LayoutEffectsTest, PageScrollingMovesOneScreenLengthAndResetsTheHeight) {

@@ -1,6 +1,6 @@
+#include "synth/Score.h"
 #include "synth/Catalogue.h"
 #include "synth/Instruments.h"
-#include "synth/Score.h"
 #include "synth/Tunes.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ using synth::Note;
 
 TEST(ParseNotesTest, ReadsPitchesLengthsChordsAndRests) {
     const auto notes = synth::ParseNotes("C4:1 F#5:0.5 Bb3 | r:2 A4+C5:1.5 G-1:1");
-    const std::vector<Note> expected = {{0, 1, 60}, {1, 0.5, 78}, {1.5, 0.5, 58},
+    const std::vector<Note> expected = {{0, 1, 60},   {1, 0.5, 78}, {1.5, 0.5, 58},
                                         {4, 1.5, 69}, {4, 1.5, 72}, {5.5, 1, 7}};
     ASSERT_EQ(notes.size(), expected.size());
     for (std::size_t i = 0; i < notes.size(); ++i) {
@@ -47,7 +47,8 @@ TEST(LoopTest, EqualsTheTuneHeardAgainAndAgain) {
     // Played three times end to end, the middle pass has the tails of the
     // pass before it: that is what every pass of a loop sounds like.
     synth::Track played(rate);
-    for (int pass = 0; pass < 3; ++pass) synth::AddTune(played, tune, pass * tune.Seconds());
+    for (int pass = 0; pass < 3; ++pass)
+        synth::AddTune(played, tune, pass * tune.Seconds());
     const std::vector<float>& heard = played.Mix().samples;
     ASSERT_GE(heard.size(), 3 * length);
     float worst = 0;
@@ -61,17 +62,21 @@ TEST(LoopTest, EqualsTheTuneHeardAgainAndAgain) {
 // The step from the last sample back to the first is no bigger than the
 // steps inside the loop, and no note runs past the loop's end.
 TEST(LoopTest, GameLoopsJoinWithoutAClick) {
-    for (const auto& [name, tune] : {std::pair{"background_1", synth::tunes::BackgroundOne},
-                                     std::pair{"background_2", synth::tunes::BackgroundTwo},
-                                     std::pair{"mainmenu", synth::tunes::MainMenu}}) {
+    using MakeTune = synth::Tune (*)(int);
+    const std::pair<const char*, MakeTune> loops[] = {{"background_1", synth::tunes::BackgroundOne},
+                                                      {"background_2", synth::tunes::BackgroundTwo},
+                                                      {"mainmenu", synth::tunes::MainMenu}};
+    for (const auto& [name, tune] : loops) {
         const synth::Tune t = tune(synth::gameSampleRate);
         EXPECT_GE(t.Seconds(), 20.0) << name;
         EXPECT_LE(t.Seconds(), 40.0) << name;
         for (const synth::Part& part : t.parts)
-            for (const Note& note : part.notes) EXPECT_LE(note.beat + note.beats, t.beats) << name;
+            for (const Note& note : part.notes)
+                EXPECT_LE(note.beat + note.beats, t.beats) << name;
         const auto& s = synth::RenderLoop(t, synth::gameSampleRate).samples;
         std::vector<float> steps;
-        for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+        for (std::size_t i = 1; i < s.size(); ++i)
+            steps.push_back(std::abs(s[i] - s[i - 1]));
         std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
         EXPECT_LE(std::abs(s.front() - s.back()), steps[steps.size() * 99 / 100]) << name;
     }

@@ -41,12 +41,12 @@ TEST_P(WavHeaderTest, DescribesMono16BitPcm) {
     EXPECT_EQ(Tag(bytes, 8), "WAVE");
     EXPECT_EQ(Tag(bytes, 12), "fmt ");
     EXPECT_EQ(U32(bytes, 16), 16u);
-    EXPECT_EQ(U16(bytes, 20), 1);  // PCM
-    EXPECT_EQ(U16(bytes, 22), 1);  // mono
+    EXPECT_EQ(U16(bytes, 20), 1); // PCM
+    EXPECT_EQ(U16(bytes, 22), 1); // mono
     EXPECT_EQ(U32(bytes, 24), static_cast<std::uint32_t>(rate));
     EXPECT_EQ(U32(bytes, 28), static_cast<std::uint32_t>(2 * rate)); // bytes a second
-    EXPECT_EQ(U16(bytes, 32), 2);  // bytes a frame
-    EXPECT_EQ(U16(bytes, 34), 16); // bits a sample
+    EXPECT_EQ(U16(bytes, 32), 2);                                    // bytes a frame
+    EXPECT_EQ(U16(bytes, 34), 16);                                   // bits a sample
     EXPECT_EQ(Tag(bytes, 36), "data");
     EXPECT_EQ(U32(bytes, 40), dataSize);
 }
@@ -72,7 +72,8 @@ TEST(WavFileTest, ReadsWhatItWritesThroughAFile) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("wavfile-test-" + std::to_string(getpid())) / "deeper" / "tone.wav";
     Sound tone{11025, {}};
-    for (int i = 0; i < 1000; ++i) tone.samples.push_back(static_cast<float>((i % 50) / 50.0 - 0.5));
+    for (int i = 0; i < 1000; ++i)
+        tone.samples.push_back(static_cast<float>((i % 50) / 50.0 - 0.5));
     synth::WriteWav(path, tone);
     const Sound back = synth::ReadWav(path);
     std::filesystem::remove_all(path.parent_path().parent_path());

@@ -20,11 +20,6 @@ Angle AngleOf(double frequency, double q, int sampleRate) {
 Biquad::Biquad(double b0_, double b1_, double b2_, double a0, double a1_, double a2_)
     : b0(b0_ / a0), b1(b1_ / a0), b2(b2_ / a0), a1(a1_ / a0), a2(a2_ / a0) {}
 
-Biquad Biquad::LowPass(double frequency, double q, int sampleRate) {
-    const auto [c, alpha] = AngleOf(frequency, q, sampleRate);
-    return {(1 - c) / 2, 1 - c, (1 - c) / 2, 1 + alpha, -2 * c, 1 - alpha};
-}
-
 Biquad Biquad::HighPass(double frequency, double q, int sampleRate) {
     const auto [c, alpha] = AngleOf(frequency, q, sampleRate);
     return {(1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha};

@@ -6,7 +6,6 @@ namespace synth {
 // coefficients may be changed between samples, for sweeps.
 class Biquad {
   public:
-    static Biquad LowPass(double frequency, double q, int sampleRate);
     static Biquad HighPass(double frequency, double q, int sampleRate);
     static Biquad BandPass(double frequency, double q, int sampleRate);
 

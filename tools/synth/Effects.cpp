@@ -50,7 +50,8 @@ Sound Button(int sampleRate) {
         const double frequency = 420 + 520 * (1 - std::exp(-t / 0.02));
         phase += 2 * std::numbers::pi * frequency / sampleRate;
         const double rise = 1 - std::exp(-t / 0.002);
-        const double tone = 0.15 * std::exp(-t / 0.05) * std::sin(2 * std::numbers::pi * toneHz * t);
+        const double tone =
+            0.15 * std::exp(-t / 0.05) * std::sin(2 * std::numbers::pi * toneHz * t);
         pop[i] = static_cast<float>(rise * (std::exp(-t / 0.028) * std::sin(phase) + tone));
     }
     Track track(sampleRate);
@@ -88,7 +89,8 @@ double ChimeFrequency(int step) {
 
 Sound Chime(int sampleRate, int step) {
     Track track(sampleRate);
-    track.Add(std::size_t{0}, instruments::Bell().Play(ChimeFrequency(step), 0.1, sampleRate), 1.0f);
+    track.Add(std::size_t{0}, instruments::Bell().Play(ChimeFrequency(step), 0.1, sampleRate),
+              1.0f);
     return Finish(track);
 }
 
@@ -109,8 +111,7 @@ Sound WinFanfare(int sampleRate) {
 Sound WinSparkle(int sampleRate) {
     const Tune tune{
         .beatsPerMinute = 160,
-        .parts = {{instruments::Marimba(), 0.45f,
-                   ParseNotes("C5:0.25 D5 E5 G5 A5 C6 D6 E6 G6:1")},
+        .parts = {{instruments::Marimba(), 0.45f, ParseNotes("C5:0.25 D5 E5 G5 A5 C6 D6 E6 G6:1")},
                   {instruments::Bell(), 0.35f, ParseNotes("r:2 C6+E6+G6:2")},
                   {instruments::Pad(), 0.25f, ParseNotes("r:1.75 C4+E4+G4+C5:2.5")},
                   {instruments::Bass(), 0.5f, ParseNotes("r:2 C3:2")}}};

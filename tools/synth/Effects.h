@@ -4,15 +4,15 @@
 // The game's sound effects, each made from nothing but the synthesiser.
 namespace synth::effects {
 
-Sound Clap(int sampleRate);     // four hand claps, two hands each, a little uneven
+Sound Clap(int sampleRate);     // four hand claps, a little uneven, each a double slap
 Sound Button(int sampleRate);   // a soft rising pop with a faint bell tone
 Sound CardTurn(int sampleRate); // a swish of noise sweeping from low to high
 Sound Ding(int sampleRate);     // one bright bell note
 // Chime `step` (0 to 7) of the writing game: bell notes rising on the major
 // pentatonic scale from C5.
 Sound Chime(int sampleRate, int step);
-Sound WinFanfare(int sampleRate);   // a horn call ending on a full chord
-Sound WinSparkle(int sampleRate);   // a rising run of bells onto a shining chord
+Sound WinFanfare(int sampleRate); // a horn call ending on a full chord
+Sound WinSparkle(int sampleRate); // a rising run of bells onto a shining chord
 
 // The frequency of chime `step`.
 double ChimeFrequency(int step);

@@ -11,17 +11,20 @@ constexpr double twoPi = 2 * std::numbers::pi;
 constexpr double silenceFactor = 9.2; // e^-9.2 is about -80 dB
 
 // 0 to 1 along a raised cosine, for attacks and releases without a click.
-double Ease(double x) { return x >= 1 ? 1 : x <= 0 ? 0 : 0.5 - 0.5 * std::cos(std::numbers::pi * x); }
+double Ease(double x) {
+    return x >= 1 ? 1 : x <= 0 ? 0 : 0.5 - 0.5 * std::cos(std::numbers::pi * x);
+}
 
 } // namespace
 
 std::vector<float> Instrument::Play(double frequency, double seconds, int sampleRate) const {
     double length = seconds + release;
-    const bool rings = std::all_of(partials.begin(), partials.end(),
-                                   [](const Partial& p) { return p.decay > 0; });
+    const bool rings =
+        std::all_of(partials.begin(), partials.end(), [](const Partial& p) { return p.decay > 0; });
     if (rings) {
         double longest = 0;
-        for (const Partial& p : partials) longest = std::max(longest, p.decay);
+        for (const Partial& p : partials)
+            longest = std::max(longest, p.decay);
         length = std::min(length, attack + silenceFactor * longest);
     }
     const auto count = static_cast<std::size_t>(length * sampleRate);

@@ -15,10 +15,10 @@ struct Partial {
 // note's length until they die away or the release ends them.
 struct Instrument {
     std::vector<Partial> partials;
-    double attack = 0.005;    // seconds from silence to full level
-    double release = 0.1;     // seconds of fade after the note's length
-    double vibratoDepth = 0;  // frequency swing, as a fraction of the frequency
-    double vibratoRate = 5.5; // swings a second
+    double attack = 0.005;      // seconds from silence to full level
+    double release = 0.1;       // seconds of fade after the note's length
+    double vibratoDepth = 0;    // frequency swing, as a fraction of the frequency
+    double vibratoRate = 5.5;   // swings a second
     double vibratoDelay = 0.25; // seconds before the vibrato comes in
 
     // The samples of one note: `seconds` long plus its release.

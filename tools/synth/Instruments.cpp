@@ -50,13 +50,10 @@ Instrument Flute() {
 }
 
 Instrument Pad() {
-    return {.partials = {{1, 0.6, 0},
-                         {1.003, 0.6, 0},
-                         {2, 0.18, 0},
-                         {2.004, 0.18, 0},
-                         {3, 0.06, 0}},
-            .attack = 0.35,
-            .release = 0.6};
+    return {
+        .partials = {{1, 0.6, 0}, {1.003, 0.6, 0}, {2, 0.18, 0}, {2.004, 0.18, 0}, {3, 0.06, 0}},
+        .attack = 0.35,
+        .release = 0.6};
 }
 
 Instrument Horn() {

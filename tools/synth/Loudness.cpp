@@ -15,13 +15,15 @@ double ToDb(double amplitude) {
 
 double PeakDb(const Sound& sound) {
     float peak = 0;
-    for (float s : sound.samples) peak = std::max(peak, std::abs(s));
+    for (float s : sound.samples)
+        peak = std::max(peak, std::abs(s));
     return ToDb(peak);
 }
 
 double RmsDb(const Sound& sound) {
     double sum = 0;
-    for (float s : sound.samples) sum += static_cast<double>(s) * s;
+    for (float s : sound.samples)
+        sum += static_cast<double>(s) * s;
     return sound.samples.empty() ? ToDb(0) : ToDb(std::sqrt(sum / sound.samples.size()));
 }
 
@@ -30,7 +32,8 @@ void SetLoudness(Sound& sound, double rmsDb, double peakCeilingDb) {
     if (!std::isfinite(peak)) return;
     const double gainDb = std::min(rmsDb - RmsDb(sound), peakCeilingDb - peak);
     const auto gain = static_cast<float>(std::pow(10.0, gainDb / 20));
-    for (float& s : sound.samples) s *= gain;
+    for (float& s : sound.samples)
+        s *= gain;
 }
 
 } // namespace synth

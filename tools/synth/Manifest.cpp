@@ -7,13 +7,35 @@
 namespace synth {
 
 const std::vector<std::string>& ManifestGroups() {
-    static const std::vector<std::string> groups = {
-        "Background",    "Win",           "Lose",          "MainMenu",       "Button",
-        "CardTurn",      "ScreenTransisiton", "Appreciation", "Disappointment", "DingSound",
-        "GoodJob",       "Intro",         "TutorialCut",   "TutorialWrite",  "TutorialMatch",
-        "SelectAvatar",  "SelectLetter",  "AlphabetSound", "AlphabetSong",   "TutorialMemory",
-        "Clap",          "CongoYouGot",   "SelectLevel",   "TheBoy",         "TheGirl",
-        "YouSelected",   "Trophy",        "BeltNames",     "WritingChimes"};
+    static const std::vector<std::string> groups = {"Background",
+                                                    "Win",
+                                                    "Lose",
+                                                    "MainMenu",
+                                                    "Button",
+                                                    "CardTurn",
+                                                    "ScreenTransisiton",
+                                                    "Appreciation",
+                                                    "Disappointment",
+                                                    "DingSound",
+                                                    "GoodJob",
+                                                    "Intro",
+                                                    "TutorialCut",
+                                                    "TutorialWrite",
+                                                    "TutorialMatch",
+                                                    "SelectAvatar",
+                                                    "SelectLetter",
+                                                    "AlphabetSound",
+                                                    "AlphabetSong",
+                                                    "TutorialMemory",
+                                                    "Clap",
+                                                    "CongoYouGot",
+                                                    "SelectLevel",
+                                                    "TheBoy",
+                                                    "TheGirl",
+                                                    "YouSelected",
+                                                    "Trophy",
+                                                    "BeltNames",
+                                                    "WritingChimes"};
     return groups;
 }
 
@@ -22,14 +44,16 @@ nlohmann::ordered_json ManifestJson(const std::vector<ManifestEntry>& entries) {
     std::set<std::string> seen;
     for (const ManifestEntry& entry : entries) {
         if (std::find(groups.begin(), groups.end(), entry.group) == groups.end())
-            throw std::invalid_argument("unknown sound group '" + entry.group + "' of " + entry.path);
+            throw std::invalid_argument("unknown sound group '" + entry.group + "' of " +
+                                        entry.path);
         if (!seen.insert(entry.path).second)
             throw std::invalid_argument("the file " + entry.path + " is listed twice");
     }
     nlohmann::ordered_json files = nlohmann::ordered_json::array();
     for (const std::string& group : groups)
         for (const ManifestEntry& entry : entries)
-            if (entry.group == group) files.push_back({{"path", entry.path}, {"group", entry.group}});
+            if (entry.group == group)
+                files.push_back({{"path", entry.path}, {"group", entry.group}});
     return {{"files", files}};
 }
 

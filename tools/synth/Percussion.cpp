@@ -10,7 +10,7 @@
 namespace synth::percussion {
 
 std::vector<float> Clap(int sampleRate, std::uint32_t seed, double tone) {
-    constexpr double burstGap = 0.0095;  // the palms meet over a few ms
+    constexpr double burstGap = 0.0095; // the palms meet over a few ms
     constexpr double burstDecay = 0.0025;
     constexpr double tailDecay = 0.04;
     Noise noise(seed);

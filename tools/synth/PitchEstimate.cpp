@@ -29,13 +29,15 @@ std::vector<PitchPoint> PitchTrack(const Sound& sound, double lowestHz, double h
     const auto frame = static_cast<std::size_t>(frameSeconds * sound.sampleRate);
     const auto hop = static_cast<std::size_t>(hopSeconds * sound.sampleRate);
     const auto shortestLag = static_cast<std::size_t>(sound.sampleRate / highestHz);
-    const auto longestLag = std::min(frame / 2, static_cast<std::size_t>(sound.sampleRate / lowestHz));
+    const auto longestLag =
+        std::min(frame / 2, static_cast<std::size_t>(sound.sampleRate / lowestHz));
     std::vector<PitchPoint> track;
     for (std::size_t start = 0; start + frame <= sound.samples.size(); start += hop) {
         const float* f = sound.samples.data() + start;
         track.push_back({(start + frame / 2.0) / sound.sampleRate, 0});
         double energy = 0;
-        for (std::size_t i = 0; i < frame; ++i) energy += static_cast<double>(f[i]) * f[i];
+        for (std::size_t i = 0; i < frame; ++i)
+            energy += static_cast<double>(f[i]) * f[i];
         if (std::sqrt(energy / frame) < quietRms) continue;
         std::vector<double> correlations(longestLag + 2, 0.0);
         for (std::size_t lag = shortestLag; lag <= longestLag + 1; ++lag)

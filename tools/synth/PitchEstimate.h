@@ -14,7 +14,8 @@ struct PitchPoint {
 // The pitch every 10 ms, from frames of 40 ms: the shortest lag whose
 // normalised autocorrelation peak comes close to the best one between
 // `lowestHz` and `highestHz`, when that best one is clear enough to be voiced.
-std::vector<PitchPoint> PitchTrack(const Sound& sound, double lowestHz = 70, double highestHz = 500);
+std::vector<PitchPoint> PitchTrack(const Sound& sound, double lowestHz = 70,
+                                   double highestHz = 500);
 
 // The median pitch in Hz of the voiced frames of a sound, 0 when none is.
 double MedianPitch(const Sound& sound, double lowestHz = 70, double highestHz = 500);

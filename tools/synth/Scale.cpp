@@ -5,7 +5,9 @@
 
 namespace synth {
 
-double MidiFrequency(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12); }
+double MidiFrequency(double midiNote) {
+    return 440.0 * std::pow(2.0, (midiNote - 69) / 12);
+}
 
 std::vector<double> MajorPentatonic(int rootMidiNote, int count) {
     constexpr std::array<int, 5> steps = {0, 2, 4, 7, 9};

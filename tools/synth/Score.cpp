@@ -24,7 +24,8 @@ int ParsePitch(std::string_view pitch, std::string_view token) {
         ++at;
     }
     int octave = 0;
-    const auto [end, error] = std::from_chars(pitch.data() + at, pitch.data() + pitch.size(), octave);
+    const auto [end, error] =
+        std::from_chars(pitch.data() + at, pitch.data() + pitch.size(), octave);
     if (error != std::errc() || end != pitch.data() + pitch.size() || at == pitch.size())
         Bad(token, "a pitch ends with its octave");
     return 12 * (octave + 1) + semitone;
@@ -57,7 +58,8 @@ std::vector<Note> ParseNotes(std::string_view text) {
         if (pitches != "r") {
             for (std::size_t from = 0; from <= pitches.size();) {
                 const std::size_t plus = std::min(pitches.find('+', from), pitches.size());
-                notes.push_back({beat, beats, ParsePitch(pitches.substr(from, plus - from), token)});
+                notes.push_back(
+                    {beat, beats, ParsePitch(pitches.substr(from, plus - from), token)});
                 from = plus + 1;
             }
         }
@@ -68,7 +70,8 @@ std::vector<Note> ParseNotes(std::string_view text) {
 
 std::vector<double> EveryBeat(double first, double step, double end) {
     std::vector<double> beats;
-    for (double beat = first; beat < end; beat += step) beats.push_back(beat);
+    for (double beat = first; beat < end; beat += step)
+        beats.push_back(beat);
     return beats;
 }
 
@@ -81,7 +84,8 @@ void AddTune(Track& track, const Tune& tune, double startSeconds) {
                       part.instrument.Play(MidiFrequency(note.midi), note.beats * spb, rate),
                       part.gain);
     for (const Hits& hits : tune.hits)
-        for (double beat : hits.beats) track.Add(startSeconds + beat * spb, hits.clip, hits.gain);
+        for (double beat : hits.beats)
+            track.Add(startSeconds + beat * spb, hits.clip, hits.gain);
 }
 
 Sound RenderLoop(const Tune& tune, int sampleRate) {

@@ -9,9 +9,9 @@
 namespace synth {
 
 struct Note {
-    double beat;      // start, in beats from the start of the part
-    double beats;     // length
-    int midi;         // pitch as a MIDI note number (60 = C4)
+    double beat;  // start, in beats from the start of the part
+    double beats; // length
+    int midi;     // pitch as a MIDI note number (60 = C4)
 };
 
 // Reads a line of notes played one after another. Tokens are separated by

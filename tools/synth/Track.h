@@ -15,7 +15,8 @@ class Track {
     // An open track.
     explicit Track(int sampleRate) : sound{sampleRate, {}}, loopLength(0) {}
     // A looping track of `length` samples.
-    Track(int sampleRate, std::size_t length) : sound{sampleRate, std::vector<float>(length)}, loopLength(length) {}
+    Track(int sampleRate, std::size_t length)
+        : sound{sampleRate, std::vector<float>(length)}, loopLength(length) {}
 
     // Adds `clip` times `gain`, its first sample at sample `at`.
     void Add(std::size_t at, const std::vector<float>& clip, float gain);
@@ -24,7 +25,6 @@ class Track {
     }
 
     const Sound& Mix() const { return sound; }
-    Sound& Mix() { return sound; }
 
   private:
     Sound sound;

@@ -28,8 +28,9 @@ Tune BackgroundOne(int sampleRate) {
     const char* melody = "E5:1 G5 C6 G5 | A5 C6 A5 E5 | F5 A5 G5:0.5 F5 E5:1 | D5 G5 B4 D5 | "
                          "E5:0.5 F5 G5:1 E5 C5 | C5 E5 A5:2 | A5:1 G5 F5 A5 | "
                          "G5:1.5 F5:0.5 D5:1 B4";
-    const std::initializer_list<std::string> chords = {"C4+E4+G4", "A3+C4+E4", "A3+C4+F4", "G3+B3+D4",
-                         "C4+E4+G4", "A3+C4+E4", "A3+C4+F4", "G3+B3+D4"};
+    const std::initializer_list<std::string> chords = {"C4+E4+G4", "A3+C4+E4", "A3+C4+F4",
+                                                       "G3+B3+D4", "C4+E4+G4", "A3+C4+E4",
+                                                       "A3+C4+F4", "G3+B3+D4"};
     const char* bass = "C3:2 G2 | A2 E2 | F2 C3 | G2 D3 | C3 G2 | A2 E2 | F2 C3 | G2 D3";
     constexpr double beats = 32;
     return {.beatsPerMinute = 96,
@@ -46,10 +47,10 @@ Tune BackgroundTwo(int sampleRate) {
                          "G4:2 Bb4:1 | E5:2 D5:0.5 C5 | C5:2 A4:1 | F4:3 | "
                          "F4:1 A4 D5 | F5:2 E5:0.5 D5 | D5:1 F5 D5 | Bb4:3 | "
                          "Bb4:1 D5 G5 | E5:2 C5:1 | A4:1 C5 F5 | E5:1.5 D5:0.5 C5:1";
-    const std::initializer_list<std::string> chords = {"A3+C4+F4",   "A3+C4+F4", "Bb3+D4+F4", "A3+C4+F4",
-                         "G3+Bb3+E4",  "G3+Bb3+E4", "A3+C4+F4", "A3+C4+F4",
-                         "A3+D4+F4",   "A3+D4+F4", "Bb3+D4+F4", "Bb3+D4+F4",
-                         "G3+Bb3+D4",  "G3+Bb3+E4", "A3+C4+F4", "G3+Bb3+E4"};
+    const std::initializer_list<std::string> chords = {
+        "A3+C4+F4",  "A3+C4+F4",  "Bb3+D4+F4", "A3+C4+F4", "G3+Bb3+E4", "G3+Bb3+E4",
+        "A3+C4+F4",  "A3+C4+F4",  "A3+D4+F4",  "A3+D4+F4", "Bb3+D4+F4", "Bb3+D4+F4",
+        "G3+Bb3+D4", "G3+Bb3+E4", "A3+C4+F4",  "G3+Bb3+E4"};
     const char* bass = "F2:1 r:2 | C3:1 r:2 | Bb2:1 r:2 | F2:1 r:2 | C3:1 r:2 | G2:1 r:2 | "
                        "F2:1 r:2 | C3:1 r:2 | D3:1 r:2 | A2:1 r:2 | Bb2:1 r:2 | F2:1 r:2 | "
                        "G2:1 r:2 | C3:1 r:2 | F2:1 r:2 | C3:1 r:2";

@@ -14,7 +14,8 @@ namespace {
 constexpr int bytesPerSample = 2;
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 void PutU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
@@ -22,7 +23,9 @@ void PutU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
     out.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 std::uint32_t U32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     if (at + 4 > bytes.size()) throw std::runtime_error("WAV: the file is cut short");
@@ -54,7 +57,7 @@ std::vector<std::uint8_t> EncodeWav(const Sound& sound) {
     PutU16(out, 1);  // mono
     PutU32(out, static_cast<std::uint32_t>(sound.sampleRate));
     PutU32(out, static_cast<std::uint32_t>(sound.sampleRate * bytesPerSample)); // bytes a second
-    PutU16(out, bytesPerSample); // bytes a frame
+    PutU16(out, bytesPerSample);                                                // bytes a frame
     PutU16(out, 8 * bytesPerSample);
     PutTag(out, "data");
     PutU32(out, dataSize);
@@ -104,7 +107,8 @@ void WriteWav(const std::filesystem::path& path, const Sound& sound) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     const std::vector<std::uint8_t> bytes = EncodeWav(sound);
     std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 

@@ -45,7 +45,9 @@ void Render(const fs::path& outdir, const std::vector<std::string>& paths) {
     }
 }
 
-double Milliseconds(double seconds) { return std::round(seconds * 1000) / 1000; }
+double Milliseconds(double seconds) {
+    return std::round(seconds * 1000) / 1000;
+}
 
 void Song(const fs::path& outdir) {
     // Each letter goes through sox on its own, so they are sung side by side.
@@ -53,15 +55,17 @@ void Song(const fs::path& outdir) {
     for (const song::SungLetter& letter : song::Letters()) {
         const char lower = static_cast<char>(letter.letter - 'A' + 'a');
         const fs::path clip = outdir / "sounds/letters" / (std::string("letter_") + lower + ".wav");
-        singing.push_back(std::async(std::launch::async,
-                                     [clip, &letter] { return song::Sing(ReadWav(clip), letter); }));
+        singing.push_back(std::async(
+            std::launch::async, [clip, &letter] { return song::Sing(ReadWav(clip), letter); }));
     }
     std::vector<Sound> sung;
-    for (std::future<Sound>& clip : singing) sung.push_back(clip.get());
+    for (std::future<Sound>& clip : singing)
+        sung.push_back(clip.get());
     const Sound sound = song::Render(sung, gameSampleRate);
     WriteWav(outdir / alphabetSongPath, sound);
     std::vector<double> lengths;
-    for (const Sound& clip : sung) lengths.push_back(clip.Seconds());
+    for (const Sound& clip : sung)
+        lengths.push_back(clip.Seconds());
     nlohmann::ordered_json letters = nlohmann::ordered_json::array();
     for (const song::LetterTiming& timing : song::Timings(lengths))
         letters.push_back({{"letter", std::string(1, timing.letter)},
@@ -73,7 +77,8 @@ void Song(const fs::path& outdir) {
 
 void Manifest(const fs::path& outdir, const fs::path& phrases) {
     std::vector<ManifestEntry> entries;
-    for (const MadeSound& made : Catalogue()) entries.push_back({made.path, made.group});
+    for (const MadeSound& made : Catalogue())
+        entries.push_back({made.path, made.group});
     entries.push_back({alphabetSongPath, "AlphabetSong"});
     for (const Phrase& phrase : ReadPhraseTable(phrases))
         entries.push_back({"sounds/" + phrase.file + ".wav", phrase.group});

@@ -18,6 +18,11 @@ phrases=$1
 outdir=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
+if ! command -v sox >/dev/null; then
+    echo "error: sox is needed to make the game's voices (scripts/install-deps.sh installs it)" >&2
+    exit 1
+fi
+
 probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT
 engine=""

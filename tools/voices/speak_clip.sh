@@ -46,7 +46,13 @@ espeak-ng)
     echo "$0: unknown engine '$engine'" >&2
     exit 2
     ;;
-esac >/dev/null 2>"$work/engine.log" || { cat "$work/engine.log" >&2; exit 1; }
+esac >/dev/null 2>"$work/engine.log" || true
+# text2wave reports some failures (a missing voice) only in its log.
+if [ ! -s "$work/raw.wav" ]; then
+    echo "$0: $engine said nothing for '$text':" >&2
+    cat "$work/engine.log" >&2
+    exit 1
+fi
 
 # Half the volume keeps the resampler and the filter from clipping the
 # synthesiser's loudest peaks; the high-pass removes its DC offset and rumble
@@ -56,13 +62,15 @@ sox -R -v 0.5 "$work/raw.wav" -r "$rate" -c 1 -e floating-point -b 32 "$work/tid
     silence 1 0.02 "$trimThreshold" reverse silence 1 0.02 "$trimThreshold" reverse
 
 # Prints the value of the `sox FILE -n stats` line that starts with $1.
-stat() {
+level() {
     sox "$work/tidy.wav" -n stats 2>&1 | awk -v key="$1" 'index($0, key) == 1 { print $NF }'
 }
-rms=$(stat "RMS lev dB")
-peak=$(stat "Pk lev dB")
+rms=$(level "RMS lev dB")
+peak=$(level "Pk lev dB")
 gain=$(awk -v r="$rms" -v p="$peak" -v t="$targetRmsDb" -v c="$peakCeilingDb" \
     'BEGIN { g = t - r; if (p + g > c) g = c - p; printf "%.2f", g }')
 
+# The fade-in is short so that consonants keep their attack.
+sox -R "$work/tidy.wav" -b 16 "$work/clip.wav" gain "$gain" fade q 0.01 -0 0.03
 mkdir -p "$(dirname "$out")"
-sox -R "$work/tidy.wav" -b 16 "$out" gain "$gain" fade q 0.01 -0 0.03
+mv "$work/clip.wav" "$out"

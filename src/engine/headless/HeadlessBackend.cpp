@@ -16,8 +16,7 @@ HeadlessBackend::HeadlessBackend(World& world_, int width, int height)
     : Backend(world_),
       surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
       graphics(MakeRenderer(surface), surface) {
-    Screen::width = width;
-    Screen::height = height;
+    Screen::SetSize(width, height);
 }
 
 HeadlessBackend::~HeadlessBackend() {

@@ -93,8 +93,7 @@ void WindowBackend::UpdateScreenSize() {
     SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
     SDL_GetWindowSize(window, &pointWidth, &pointHeight);
     if (pixelWidth <= 0 || pixelHeight <= 0 || pointWidth <= 0 || pointHeight <= 0) return;
-    Screen::width = pixelWidth;
-    Screen::height = pixelHeight;
+    Screen::SetSize(pixelWidth, pixelHeight);
     pixelsPerPoint = {static_cast<float>(pixelWidth) / static_cast<float>(pointWidth),
                       static_cast<float>(pixelHeight) / static_cast<float>(pointHeight)};
 }

@@ -1,0 +1,9 @@
+#include "reading/Movedownward.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+void Movedownward::Update() {
+    Transform& t = transform();
+    t.SetPosition(t.Position() + Vector3(0, -1, 0) * (downSpeed * Time::deltaTime));
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/Component.h"
+
+// Moves its falling object straight down at a constant speed. Disabled, it
+// holds the object where it is.
+class Movedownward : public Component {
+  public:
+    float downSpeed = 1.5f; // world units per second
+
+  protected:
+    void Update() override;
+};

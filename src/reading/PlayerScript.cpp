@@ -1,0 +1,52 @@
+#include "reading/PlayerScript.h"
+
+#include "core/EventManager.h"
+#include "core/InputManager.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteShatter.h"
+
+namespace {
+constexpr float armingDistance = 0.5f; // world units from where the stroke began
+constexpr double sparkSeconds = 0.5;
+} // namespace
+
+void PlayerScript::Update() {
+    const InputManager& input = *InputManager::instance;
+    if (input.Tapped()) {
+        hit = false;
+        hitMoreThanOne = false;
+        iniitalValue = input.GetWorldPosition();
+    }
+    if (input.Pressed()) {
+        transform().SetPosition(input.GetWorldPosition());
+        if (Vector3::Distance(iniitalValue, transform().Position()) > armingDistance)
+            collide2D->SetEnabled(true);
+    }
+    if (input.Released()) {
+        collide2D->SetEnabled(false);
+        hit = false;
+        hitMoreThanOne = false;
+    }
+}
+
+void PlayerScript::OnTriggerEnter2D(Collider2D* other) {
+    if (!InputManager::instance->Pressed()) return;
+    if (hit) {
+        hitMoreThanOne = true;
+        return;
+    }
+    hit = true;
+    GameObject* cut = other->gameObject;
+    // Judged first, while the object still has its name.
+    EventManager::CallOnPlayerCollide(cut);
+    if (auto* shatter = cut->GetComponent<SpriteShatter>()) shatter->Fire();
+    StartRoutine(Sparks());
+}
+
+Routine PlayerScript::Sparks() {
+    particles->Play();
+    co_await Wait(sparkSeconds);
+    particles->Stop();
+}

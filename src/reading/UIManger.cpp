@@ -1,0 +1,47 @@
+#include "reading/UIManger.h"
+
+#include "core/Constants.h"
+#include "core/ModuleHandler.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "presentation/CarousalAnimation.h"
+#include "presentation/CharacterAnimationHandler.h"
+#include "reading/ReadingView.h"
+
+void UIManger::OnCharacterClick(int index) {
+    readingView->OnCharacterButtonClick(index);
+}
+
+void UIManger::CarousalButtonHandler() {
+    const int letter = static_cast<int>(carousal->AlphabetIndex());
+    readingView->leftButton->gameObject->SetActive(letter % 26 != 0);
+    readingView->RightButtonSetter(CharacterAnimationHandler::instance->CheckLetterUnlockStatus(
+        letter, false, ModuleHandler::ReadingLevel() == 1));
+}
+
+void UIManger::WholeScreenButtonsSetter(bool status) {
+    readingView->WholeScreenButtonsSetter(status);
+}
+
+Image* UIManger::InputScreen() {
+    return readingView->InputScreen;
+}
+
+void UIManger::ButtonShake() {
+    readingView->ButtonnAnimator->Play(Constants::playButtonAnimation);
+}
+
+void UIManger::OnBeltColorChange() {
+    StartRoutine(ShowPopUpFor6Sec());
+}
+
+void UIManger::PopUpPanelShow(bool /*passed*/) {
+    levelPopUp->SetActive(true);
+}
+
+Routine UIManger::ShowPopUpFor6Sec() {
+    levelPopUp->SetActive(true);
+    co_await Wait(6);
+    levelPopUp->SetActive(false);
+}

@@ -1,0 +1,128 @@
+#include "scenes/CarouselBuilder.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "core/DataFile.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "presentation/CarousalAnimation.h"
+#include "presentation/CarousalFace.h"
+
+namespace {
+constexpr int alphabetLength = 26;
+constexpr float evenLetterGap = 0.5f; // seconds per letter without the song's timings
+
+constexpr int drumOrder = 10;
+// The drum picture's centre, so that letters riding high and pulsing stay
+// under the roof and letters riding low stay above the platform.
+constexpr float drumHeight = -0.5f;
+constexpr float pivotHeight = -0.9f;
+constexpr float faceRadius = 1.4f;
+constexpr int letterPixelSize = 260;
+const Color letterColor = Color::Hex(0xd62839);
+
+std::shared_ptr<Sprite> LetterSprite(char32_t letter) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Assets::LetterPicture(letter, letterPixelSize);
+    return sprite;
+}
+
+std::string DrumFrame(int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "art/carousel/drum_%02d.svg", frame);
+    return name;
+}
+
+void BuildFaces(World& world, CarousalAnimation& carousel) {
+    GameObject* pivot = world.CreateObject("alphabetSpritesPivot", carousel.gameObject);
+    pivot->transform.localPosition = {0, pivotHeight, 0};
+    carousel.alphabetSpritesPivot = pivot;
+    // Face i turned -90 i degrees about y and moved out along its own
+    // forward direction: face 0 looks along +z, and turning the pivot by
+    // +90 degrees brings face i + 1 to the front.
+    for (int i = 0; i < CarousalAnimation::faceCount; ++i) {
+        GameObject* face = world.CreateObject("face" + std::to_string(i), pivot);
+        const float angle = -90.0f * i;
+        const float radians = angle * Mathf::Deg2Rad;
+        face->transform.localEulerAngles = {0, angle, 0};
+        face->transform.localPosition = {faceRadius * std::sin(radians), 0,
+                                         faceRadius * std::cos(radians)};
+        auto* renderer = face->AddComponent<CarousalFace>();
+        renderer->sortingOrder = drumOrder + 1;
+        renderer->color = letterColor;
+        carousel.spriteRendarerArray[i] = renderer;
+    }
+}
+} // namespace
+
+CarousalAnimation* BuildCarousel(World& world, GameObject* parent, CarousalView* view,
+                                 Image* carousalButtonImage) {
+    CarousalAnimation* carousel = nullptr;
+    world.Instantiate(
+        [&](GameObject& root) {
+            carousel = root.AddComponent<CarousalAnimation>();
+            carousel->view = view;
+            carousel->carousalButtonImage = carousalButtonImage;
+
+            for (int i = 0; i < CarousalAnimation::drumFrameCount; ++i)
+                carousel->carousalAnimation.push_back(Assets::LoadSprite(DrumFrame(i)));
+            GameObject* drum = world.CreateObject("carousalImage", &root);
+            drum->transform.localPosition = {0, drumHeight, 0};
+            carousel->carousalImage = drum->AddComponent<SpriteRenderer>();
+            carousel->carousalImage->sortingOrder = drumOrder;
+            carousel->carousalImage->sprite = carousel->carousalAnimation[0];
+
+            BuildFaces(world, *carousel);
+            for (int k = 0; k < alphabetLength; ++k) {
+                carousel->capitalLetters.push_back(LetterSprite(U'A' + k));
+                carousel->smallLetters.push_back(LetterSprite(U'a' + k));
+            }
+            carousel->capitalLetterPopSize = 0.8f;
+            carousel->smallLetterPopSize = 0.9f; // small letters have less ink
+
+            carousel->playSpriteCarosual = Assets::LoadSprite("art/ui/play.svg");
+            carousel->stopSpriteCarosual = Assets::LoadSprite("art/carousel/stop.svg");
+            carousel->alphabetSongIndex = LoadAlphabetSongIndex();
+        },
+        "carousal", parent);
+    return carousel;
+}
+
+std::vector<float> LoadAlphabetSongIndex(const std::string& relativePath) {
+    const std::vector<float> even(alphabetLength, evenLetterGap);
+    const std::string file = Assets::Path(relativePath);
+    if (!std::filesystem::exists(file)) {
+        Log::Warn("No letter song timings at " + file + "; the carousel turns every 0.5 s");
+        return even;
+    }
+    const DataFile data(relativePath);
+    const DataFile::Json& letters = data.Array(data.Root(), "letters", "letters", alphabetLength);
+    if (letters.size() != static_cast<size_t>(alphabetLength)) return even; // reported
+
+    std::vector<float> gaps(alphabetLength, 0);
+    double previous = 0;
+    for (int k = 0; k < alphabetLength; ++k) {
+        const std::string field = "letters[" + std::to_string(k) + "]";
+        const DataFile::Json& entry = letters[static_cast<size_t>(k)];
+        const std::string letter = data.String(entry, "letter", field + ".letter");
+        if (letter.empty()) return even; // reported
+        const std::string expected(1, static_cast<char>('A' + k));
+        if (letter != expected) {
+            data.Error(field + ".letter", "is not " + expected);
+            return even;
+        }
+        const auto start = entry.find("start");
+        if (start == entry.end() || !start->is_number() ||
+            (k > 0 && start->get<double>() < previous)) {
+            data.Error(field + ".start", "is not a time at or after the letter before");
+            return even;
+        }
+        if (k > 0) gaps[k] = static_cast<float>(start->get<double>() - previous);
+        previous = start->get<double>();
+    }
+    return gaps;
+}

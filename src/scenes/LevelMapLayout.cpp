@@ -1,0 +1,341 @@
+#include "scenes/LevelMapLayout.h"
+
+#include <functional>
+#include <vector>
+
+#include "core/ModuleManager.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "menu/BeltHandler.h"
+#include "menu/BeltManager.h"
+#include "menu/SceneHandler.h"
+#include "menu/TrainAnimationScript.h"
+#include "menu/UIMainPopUpPanel.h"
+#include "presentation/ButtonAnimation.h"
+#include "scenes/LevelButtonLook.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+using namespace UiKit;
+
+constexpr Vector2 center{0.5f, 0.5f};
+constexpr Vector2 topLeft{0, 1};
+constexpr Vector2 topRight{1, 1};
+constexpr Vector2 bottom{0.5f, 0};
+constexpr Vector2 bottomLeft{0, 0};
+constexpr Vector2 bottomRight{1, 0};
+const Color clear{1, 1, 1, 0};
+const Color ink = Color::Hex(0x2b2d42);
+
+// The train. Box k stands at firstBox + k * boxSpacing along the strip, so
+// that moving the strip by -320 brings the next box to where the previous one
+// was. The strip reaches far enough right that it covers the screen at every
+// stopping position (0 to -1920), so the scroll view never pulls it back.
+constexpr float boxSpacing = 320;
+constexpr float firstBox = 600;
+constexpr float stripLength = 3840;
+constexpr float stripHeight = 380;
+// The rails, as a fraction of the screen's height from the bottom.
+constexpr float railHeight = 0.42f;
+constexpr Vector2 wagonSize{310, 219};
+
+enum class Game { Reading, Matching, Writing, Memory };
+
+// What each level button selects, in level-kind order: the module setter
+// with its case code (1 small, 2 capital) and the router operation.
+struct LevelWiring {
+    void (ModuleManager::*setter)(int);
+    int caseCode;
+    void (SceneHandler::*open)(int);
+    Game game;
+};
+const LevelWiring levelWiring[8] = {
+    {&ModuleManager::ReadingModuleSetter, 2, &SceneHandler::LoadReadingPanel, Game::Reading},
+    {&ModuleManager::BonusModuleMatchMakingSetter, 2, &SceneHandler::LoadBonusMatchMakingPanel,
+     Game::Matching},
+    {&ModuleManager::ReadingModuleSetter, 1, &SceneHandler::LoadReadingPanel, Game::Reading},
+    {&ModuleManager::BonusModuleMatchMakingSetter, 1, &SceneHandler::LoadBonusMatchMakingPanel,
+     Game::Matching},
+    {&ModuleManager::WritintingModuleSetter, 2, &SceneHandler::LoadWritingpanel, Game::Writing},
+    {&ModuleManager::BonusModuleMemorySetter, 2, &SceneHandler::LoadBonusMemoryPanel,
+     Game::Memory},
+    {&ModuleManager::WritintingModuleSetter, 1, &SceneHandler::LoadWritingpanel, Game::Writing},
+    {&ModuleManager::BonusModuleMemorySetter, 1, &SceneHandler::LoadBonusMemoryPanel,
+     Game::Memory},
+};
+
+// The wagon colour of each game.
+Color WagonColor(Game game) {
+    switch (game) {
+    case Game::Reading:
+        return Color::Hex(0xff9eb5);
+    case Game::Matching:
+        return Color::Hex(0xffd166);
+    case Game::Writing:
+        return Color::Hex(0x8fd3f4);
+    case Game::Memory:
+        return Color::Hex(0xc9b3f2);
+    }
+    return Color(1, 1, 1);
+}
+
+// A card standing in a wagon, face up with a letter or face down.
+void AddCard(World& world, GameObject* button, const std::string& name, float x,
+             const std::string& letter, std::vector<Graphic*>& pictures) {
+    const char* art = letter.empty() ? "art/cards/card_back.svg" : "art/cards/card_face.svg";
+    Image* card = AddPicture(world, button, name, art, bottom, {x, 215}, {112, 150});
+    pictures.push_back(card);
+    if (!letter.empty())
+        pictures.push_back(AddText(world, card->gameObject, "letter", letter, center, {0, 4},
+                                   {112, 150}, 92, ink));
+}
+
+// What a wagon carries: a picture of its game with the letter case it
+// teaches, so that a child who cannot read yet knows it at a glance.
+// Returns its pictures, which fade while the level is locked.
+std::vector<Graphic*> AddCargo(World& world, GameObject* button, Game game,
+                               const std::string& letter) {
+    std::vector<Graphic*> pictures;
+    switch (game) {
+    case Game::Reading: // letters falling among pictures
+        pictures.push_back(
+            AddText(world, button, "letter", letter, bottom, {-18, 200}, {200, 220}, 190, ink));
+        pictures.push_back(
+            AddPicture(world, button, "apple", "art/objects/apple.svg", bottom, {98, 292}, {78, 78}));
+        pictures.push_back(
+            AddPicture(world, button, "star", "art/objects/star.svg", bottom, {100, 196}, {62, 62}));
+        break;
+    case Game::Matching: { // two cards of the same letter tied by a string
+        GameObject* string = Element(world, button, "string", bottom, {0, 232}, {60, 10});
+        pictures.push_back(AddImage(string, Color::Hex(0xef476f), nullptr, false));
+        AddCard(world, button, "cardLeft", -64, letter, pictures);
+        AddCard(world, button, "cardRight", 64, letter, pictures);
+        break;
+    }
+    case Game::Writing: // a finger tracing the letter
+        pictures.push_back(AddText(world, button, "letter", letter, bottom, {-22, 200}, {200, 220},
+                                   190, Color::Hex(0x3a86ff)));
+        pictures.push_back(
+            AddPicture(world, button, "hand", "art/hand.svg", bottom, {82, 168}, {96, 112}));
+        break;
+    case Game::Memory: // a card turned down beside a card turned up
+        AddCard(world, button, "cardDown", -64, "", pictures);
+        AddCard(world, button, "cardUp", 64, letter, pictures);
+        break;
+    }
+    return pictures;
+}
+
+struct Train {
+    ScrollRect* scroll = nullptr;
+    RectTransform* strip = nullptr;
+    std::vector<ButtonAnimation*> markers;
+};
+
+// Level button k: a wagon with its cargo, the marker that flashes over it,
+// and on the advanced map its lock and its star.
+ButtonAnimation* AddLevelButton(World& world, GameObject* strip, int k, SceneHandler* router,
+                                bool advanced) {
+    const LevelWiring w = levelWiring[k];
+    GameObject* button = Element(world, strip, "LevelButton" + std::to_string(k), bottomLeft,
+                                 {firstBox + boxSpacing * k, 0}, {wagonSize.x, stripHeight});
+    RectTransform::Of(*button).pivot = {0.5f, 0};
+    AddImage(button, clear);
+    Image* wagon = AddPicture(world, button, "wagon", "art/train/wagon.svg", bottom,
+                              {0, wagonSize.y / 2}, wagonSize);
+    wagon->color = WagonColor(w.game);
+    Button* press = AddButton(button, [w, k, router] {
+        (ModuleManager::instance->*w.setter)(w.caseCode);
+        (router->*w.open)(k);
+    });
+    press->targetGraphic = wagon;
+
+    std::vector<Graphic*> cargo = AddCargo(world, button, w.game, w.caseCode == 2 ? "A" : "a");
+    if (advanced) {
+        auto* look = button->AddComponent<LevelButtonLook>();
+        look->level = k;
+        look->wagon = wagon;
+        look->cargo = cargo;
+        look->lockBadge = AddPicture(world, button, "lock", "art/train/lock.svg", bottom, {0, 132},
+                                     {120, 136})
+                              ->gameObject;
+        look->doneBadge = AddPicture(world, button, "done", "art/train/star.svg", bottom,
+                                     {0, 372}, {92, 92})
+                              ->gameObject;
+    }
+
+    // A hand reaching down to the box to play.
+    Image* hand = AddPicture(world, button, "boxMarker", "art/hand.svg", bottom, {0, 390},
+                             {130, 152});
+    hand->transform().localEulerAngles = {0, 0, 180};
+    auto* flash = hand->gameObject->AddComponent<ButtonAnimation>();
+    flash->scaleFactor = 0.12f;
+    hand->gameObject->SetActive(false);
+    return flash;
+}
+
+Train BuildTrain(World& world, GameObject* map, const std::string& prefix, SceneHandler* router,
+                 bool advanced) {
+    GameObject* track = Element(world, map, "track", {0.5f, railHeight}, {0, -14}, {0, 28});
+    RectTransform& trackRect = RectTransform::Of(*track);
+    trackRect.anchorMin = {0, railHeight};
+    trackRect.anchorMax = {1, railHeight};
+    AddImage(track, Color::Hex(0x9c6b4e), nullptr, false);
+    GameObject* rail = Element(world, track, "rail", {0.5f, 1}, {0, -5}, {0, 10});
+    RectTransform::Of(*rail).anchorMin = {0, 1};
+    RectTransform::Of(*rail).anchorMax = {1, 1};
+    AddImage(rail, Color::Hex(0x5c677d), nullptr, false);
+
+    GameObject* view = FullScreen(world, map, prefix + "scrollRectScript");
+    AddImage(view, clear);
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->vertical = false;
+
+    GameObject* strip = Element(world, view, prefix + "levelPanelTransform", {0, railHeight},
+                                {0, 0}, {stripLength, stripHeight});
+    RectTransform& stripRect = RectTransform::Of(*strip);
+    stripRect.pivot = {0, 0};
+    scroll->content = &stripRect;
+
+    // The engine leads, puffing; a flat car with the trophy closes the train.
+    Image* engine = AddPicture(world, strip, "engine", "art/train/engine.svg", bottomLeft,
+                               {firstBox - 358, 0}, {400, 291});
+    RectTransform::Of(*engine->gameObject).pivot = {0.5f, 0}; // it stretches upward
+    engine->gameObject->AddComponent<TrainAnimationScript>()->scaleFactor = 0.03f;
+    for (int i = 0; i < 2; ++i) {
+        Image* puff = AddPicture(world, strip, "smoke" + std::to_string(i), "art/cloud.svg",
+                                 bottomLeft, {firstBox - 488 - 40.0f * i, 320 + 62.0f * i},
+                                 {120 + 40.0f * i, 67 + 22.0f * i});
+        puff->color = {1, 1, 1, 0.9f};
+        puff->gameObject->AddComponent<TrainAnimationScript>()->scaleFactor = 0.2f;
+    }
+
+    Train train{scroll, &stripRect, {}};
+    for (int k = 0; k < 8; ++k)
+        train.markers.push_back(AddLevelButton(world, strip, k, router, advanced));
+
+    const float tail = firstBox + boxSpacing * 8;
+    Image* flatCar = AddPicture(world, strip, "trophyCar", "art/train/wagon.svg", bottomLeft,
+                                {tail, wagonSize.y / 2}, wagonSize);
+    flatCar->color = Color::Hex(0xffe8a3);
+    AddPicture(world, strip, "trophy", "art/belts/trophy.svg", bottomLeft, {tail, 250},
+               {190, 222});
+    return train;
+}
+
+// A flat panel with a border, `size` big; returns the border, which holds
+// everything put on the panel.
+Image* AddPanel(World& world, GameObject* parent, const std::string& name, Vector2 size,
+               Color fill) {
+    constexpr float border = 12;
+    GameObject* outer = Element(world, parent, name, center, {0, 0}, size);
+    Image* frame = AddImage(outer, Color::Hex(0x3a86ff));
+    GameObject* inner = FullScreen(world, outer, "fill");
+    RectTransform::Of(*inner).sizeDelta = {-2 * border, -2 * border};
+    AddImage(inner, fill, nullptr, false);
+    return frame;
+}
+
+UIMainPopUpPanel* BuildPopUp(World& world, GameObject* map, const std::string& prefix,
+                             Image* screen, const std::vector<ButtonAnimation*>& markers) {
+    GameObject* holder = FullScreen(world, map, prefix + "popupImage");
+    auto* popup = holder->AddComponent<UIMainPopUpPanel>();
+    popup->screenInput = AddImage(FullScreen(world, holder, "ownBlocker"), clear);
+    popup->trainBoxFlashAnimation = markers;
+    popup->popUpTime = 0.5f;
+    popup->darkImage = AddImage(FullScreen(world, holder, "darkImage"), Color(0.05f, 0.05f, 0.2f, 0.4f));
+    popup->darkImage->SetEnabled(false);
+
+    popup->popUpImage = AddPanel(world, holder, "popUpImage", {1160, 660}, Color::Hex(0xfff8e7));
+    GameObject* panel = popup->popUpImage->gameObject;
+    panel->transform.localScale = {0, 0, 0};
+    popup->popUpTitle = AddText(world, panel, "popUpTitle", "", {0.5f, 1}, {0, -110}, {1080, 130},
+                                84, Color::Hex(0xef476f));
+    popup->popUpTitle->bold = true;
+    popup->popUpText = AddText(world, panel, "popUpText", "", center, {0, 40}, {1040, 200}, 64, ink);
+
+    Image* home = AddPicture(world, panel, "homeButton", "art/ui/home.svg", {0.5f, 0}, {0, 150},
+                             {200, 200});
+    home->raycastTarget = true;
+    popup->homeButton = AddButton(home->gameObject, [popup] { popup->HidePopUP(); });
+    auto* wiggle = home->gameObject->AddComponent<ButtonAnimation>();
+    wiggle->scaleFactor = 0.1f;
+    wiggle->SetEnabled(false);
+
+    Image* next = AddPicture(world, holder, "nextButton", "art/ui/next.svg", bottomRight,
+                             {-180, 180}, {230, 230});
+    next->raycastTarget = true;
+    popup->nextButton = AddButton(next->gameObject, [popup] { popup->NextButtonClick(); });
+    next->gameObject->AddComponent<ButtonAnimation>()->scaleFactor = 0.1f;
+    next->gameObject->SetActive(false);
+    return popup;
+}
+
+// A round icon button of the top bar.
+Button* AddIconButton(World& world, GameObject* parent, const std::string& name,
+                      const std::string& art, Vector2 anchor, Vector2 position, Vector2 size,
+                      std::function<void()> onClick) {
+    Image* icon = AddPicture(world, parent, name, art, anchor, position, size);
+    icon->raycastTarget = true;
+    return AddButton(icon->gameObject, std::move(onClick));
+}
+
+// The belts the player can look through: the belt in its colour, with its
+// medal and trophy as the belt list says.
+GameObject* BuildBeltDisplay(World& world, GameObject* canvas, const std::string& prefix) {
+    GameObject* display = FullScreen(world, canvas, prefix + "beltDisplayPanel");
+    auto* belts = display->AddComponent<BeltManager>();
+    belts->beltList = BeltHandler::Load("data/beltDisplay.json");
+    Image* panel = AddPanel(world, display, "beltPanel", {1080, 700}, Color::Hex(0xd6ecfb));
+    GameObject* p = panel->gameObject;
+    // The belt in the middle, its medal on the left and its trophy on the right.
+    belts->belt = AddPicture(world, p, "belt", "art/belts/belt.svg", center, {0, 40}, {560, 350});
+    belts->medal =
+        AddPicture(world, p, "medal", "art/belts/medal.svg", center, {-385, -60}, {210, 303});
+    belts->trophy =
+        AddPicture(world, p, "trophy", "art/belts/trophy.svg", center, {385, -60}, {240, 280});
+    AddIconButton(world, display, "beltNextButton", "art/ui/right.svg", {1, 0.5f}, {-150, 0},
+                  {200, 200}, [belts] { belts->OnLevelUp(); });
+    AddIconButton(world, display, "beltBackButton", "art/ui/back.svg", topLeft, {130, -130},
+                  {190, 190}, [] { UIMainUIManager::instance->TransitionFromBeltDisplayPanel(); });
+    display->SetActive(false);
+    return display;
+}
+
+} // namespace
+
+LevelMapSet BuildLevelMap(World& world, GameObject* canvas, const std::string& prefix,
+                          bool advanced, Image* screen) {
+    GameObject* map = FullScreen(world, canvas, prefix + "levelSelectPanel");
+    auto* router = map->AddComponent<SceneHandler>();
+    router->screen = screen;
+
+    const Train train = BuildTrain(world, map, prefix, router, advanced);
+    // Over the train only: the top bar stays usable while the train moves.
+    GameObject* blocker = FullScreen(world, map, prefix + "trainAnimationInterfereImage");
+    Image* blockerImage = AddImage(blocker, clear);
+    blocker->SetActive(false);
+    AddIconButton(world, map, "mapBackButton", "art/ui/back.svg", topLeft, {130, -130},
+                  {190, 190}, [] { UIMainUIManager::instance->OnBackButtonClicked(); });
+    AddIconButton(world, map, "beltButton", "art/belts/trophy.svg", topRight, {-350, -130},
+                  {170, 198},
+                  [map] { UIMainUIManager::instance->ShowBeltSelectionView(map); });
+    UIMainPopUpPanel* popup = BuildPopUp(world, map, prefix, screen, train.markers);
+    map->SetActive(false);
+
+    LevelMapSet set;
+    set.levelSelectPanel = map;
+    set.beltDisplayPanel = BuildBeltDisplay(world, canvas, prefix);
+    set.levelPanelTransform = train.strip;
+    set.scrollRectScript = train.scroll;
+    set.scrollContent = train.strip;
+    set.trainAnimationInterfereImage = blockerImage;
+    set.popupImage = popup;
+    return set;
+}

@@ -1,0 +1,514 @@
+#include "scenes/ReadingScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Constants.h"
+#include "core/GameSubscriptionStatus.h"
+#include "core/InputManager.h"
+#include "core/PrimaryPointerInput.h"
+#include "core/ScoreManager.h"
+#include "core/UIDataManager.h"
+#include "engine/Animator.h"
+#include "engine/Assets.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/Material.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Screen.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonData.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/SpriteShatter.h"
+#include "engine/TrailRenderer.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menu/BackButton.h"
+#include "menu/BeltsLevels.h"
+#include "menu/LearningBelts.h"
+#include "presentation/ButtonAnimation.h"
+#include "presentation/CarousalAnimation.h"
+#include "presentation/CharacterAnimationHandler.h"
+#include "presentation/ResizeBackground.h"
+#include "presentation/SoundList.h"
+#include "presentation/SoundManager.h"
+#include "presentation/SoundVolumeButtonScript.h"
+#include "reading/CharacterRelease.h"
+#include "reading/HandScript.h"
+#include "reading/LearningTutorial.h"
+#include "reading/Movedownward.h"
+#include "reading/PlayerScript.h"
+#include "reading/ReadingAlphabetLevelManager.h"
+#include "reading/ReadingGamePlayView.h"
+#include "reading/ReadingSceneData.h"
+#include "reading/ReadingView.h"
+#include "reading/SetDownCollider.h"
+#include "reading/TrailMaintainer.h"
+#include "reading/UIManger.h"
+#include "scenes/CarouselBuilder.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+using namespace UiKit;
+
+constexpr Vector2 center{0.5f, 0.5f};
+const Color clear{1, 1, 1, 0};
+
+// Drawing order of the world, back to front. The carousel draws at 10 and 11.
+constexpr int backgroundOrder = -100;
+constexpr int avatarOrder = -10;
+constexpr int fallingOrder = 0;
+constexpr int cloudOrder = 5;
+constexpr int handOrder = 20;
+constexpr int trailOrder = 30;
+constexpr int sparkOrder = 31;
+constexpr int celebrationOrder = 40;
+
+constexpr float cloudHeight = 4.6f; // objects appear from behind the clouds
+constexpr int letterPixelSize = 280;
+// Buttons are at least 240 canvas units (a fifth of the screen's height):
+// about 1.5 cm on a small phone.
+constexpr float buttonSize = 240;
+
+// A picture drawn crisp at the screen's size: SVGs are made for 1080 lines.
+std::shared_ptr<Sprite> Picture(const std::string& path, float pixelsPerUnit = 100,
+                                Vector2 pivot = {0.5f, 0.5f}) {
+    const float scale = std::max(1.0f, Screen::height / 1080.0f);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Assets::LoadTexture(path, scale);
+    sprite->pixelsPerUnit = pixelsPerUnit * scale;
+    sprite->pivot = pivot;
+    return sprite;
+}
+
+// What the builders hand each other.
+struct Parts {
+    ReadingSceneData data;
+    GameObject* player = nullptr;
+    CharacterRelease* spawner = nullptr;
+    LearningTutorial* tutorial = nullptr;
+    ReadingAlphabetLevelManager* manager = nullptr;
+    UIManger* hub = nullptr;
+    ScoreManager* score = nullptr;
+};
+
+ParticleSystem* AddConfetti(GameObject* object) {
+    auto* confetti = object->AddComponent<ParticleSystem>();
+    confetti->duration = 2.5f;
+    confetti->rateOverTime = 90;
+    confetti->shape = ParticleSystem::Shape::Line;
+    confetti->width = 18;
+    confetti->direction = -90;
+    confetti->angle = 50;
+    confetti->startLifetime = {2.5f, 3.5f};
+    confetti->startSpeed = {1, 3};
+    confetti->startSize = {0.15f, 0.3f};
+    confetti->rotationSpeed = {-360, 360};
+    confetti->gravity = {0, -2};
+    confetti->squareParticles = true;
+    confetti->fadeOut = false;
+    confetti->startColors = {Color::Hex(0xff6b6b), Color::Hex(0xffd43b), Color::Hex(0x51cf66),
+                             Color::Hex(0x339af0), Color::Hex(0xcc5de8), Color::Hex(0xff922b)};
+    confetti->sortingOrder = celebrationOrder;
+    return confetti;
+}
+
+void BuildSound(World& world) {
+    GameObject* holder = world.CreateObject("SoundManager");
+    // The players wake before the manager, which starts the music when it wakes.
+    auto* effects = world.CreateObject("audioSource", holder)->AddComponent<AudioSource>();
+    auto* music = world.CreateObject("backgroundAudio", holder)->AddComponent<AudioSource>();
+    auto* clap = world.CreateObject("clapAudioSource", holder)->AddComponent<AudioSource>();
+    GameObject* celebration = world.CreateObject("celebration", holder);
+    celebration->transform.localPosition = {0, 5.6f, 0};
+    auto* sound = holder->AddComponent<SoundManager>();
+    sound->soundList = SoundList::Load("data/sounds.json");
+    sound->audioSource = effects;
+    sound->backgroundAudio = music;
+    sound->clapAudioSource = clap;
+    sound->particle = AddConfetti(celebration);
+}
+
+void BuildInput(World& world, Camera* camera) {
+    GameObject* holder = world.CreateObject("InputManager");
+    auto* input = holder->AddComponent<InputManager>();
+    input->mainCamera = camera;
+    input->mobileInput = world.CreateObject("mobileInput", holder)->AddComponent<MobileInput>();
+    input->standaloneInput =
+        world.CreateObject("standaloneInput", holder)->AddComponent<StandaloneInput>();
+}
+
+// The avatar on the grass at the lower left, in the belt the child has earned.
+void BuildAvatar(World& world) {
+    GameSubscriptionStatus& record = GameSubscriptionStatus::Shared();
+    const bool girl = record.gender == Gender::GIRL;
+    auto skeleton = SkeletonData::Load(girl ? "avatars/girl.json" : "avatars/boy.json");
+    auto material = std::make_shared<Material>();
+    auto belts = BeltsLevels::Load("data/belts.json", record.gender, material);
+    if (record.LevelList >= 1 && record.LevelList <= static_cast<int>(belts->beltArray.size()))
+        material->mainTexture = belts->beltArray[record.LevelList - 1].materialTexture;
+
+    GameObject* avatar = world.CreateObject("avatar");
+    avatar->transform.localPosition = {-7.3f, -4.9f, 0};
+    avatar->transform.localScale = {0.72f, 0.72f, 1};
+    auto* view = avatar->AddComponent<SkeletonAnimation>();
+    view->skeletonData = skeleton;
+    view->material = material;
+    view->sortingOrder = avatarOrder;
+    const auto& names = CharacterAnimationHandler::AnimationTableFor(record.gender,
+                                                                      record.LevelList);
+    view->SetAnimationName(names[static_cast<int>(CharacterAnimationPosition::Idle)]);
+
+    // The belt ceremony's big avatar is not used here but must exist.
+    GameObject* big = world.CreateObject("UIAnimation");
+    auto* bigView = big->AddComponent<SkeletonAnimation>();
+    bigView->skeletonData = skeleton;
+    bigView->material = material;
+    big->SetActive(false);
+
+    GameObject* burst = world.CreateObject("characterParticles", avatar);
+    burst->transform.localPosition = {0, 3.2f, 0};
+    auto* stars = burst->AddComponent<ParticleSystem>();
+    stars->duration = 0.1f;
+    stars->rateOverTime = 0;
+    stars->bursts = {{0, 40}};
+    stars->startLifetime = {0.8f, 1.4f};
+    stars->startSpeed = {2, 5};
+    stars->startSize = {0.12f, 0.28f};
+    stars->gravity = {0, -4};
+    stars->sizeOverLifetime = 0.3f;
+    stars->startColors = {Color::Hex(0xffd43b), Color::Hex(0xffffff), Color::Hex(0xff8787),
+                          Color::Hex(0x74c0fc)};
+    stars->sortingOrder = celebrationOrder;
+
+    auto* handler = world.CreateObject("CharacterAnimationHandler")
+                        ->AddComponent<CharacterAnimationHandler>();
+    handler->skeletonAnimations = {view};
+    handler->UIAnimation = bigView;
+    handler->characterParticles = stars;
+    handler->gameSubscription = &record;
+}
+
+void BuildBackground(World& world) {
+    GameObject* background = world.CreateObject("background");
+    auto* picture = background->AddComponent<SpriteRenderer>();
+    picture->sprite = Picture("art/backgrounds/reading.svg");
+    picture->sortingOrder = backgroundOrder;
+    background->AddComponent<ResizeBackground>();
+}
+
+// A row of clouds across the top; the release line runs through its middle.
+GameObject* BuildCloud(World& world) {
+    GameObject* cloud = world.CreateObject("cloud");
+    cloud->transform.localPosition = {0, cloudHeight, 0};
+    const auto picture = Picture("art/cloud.svg");
+    for (int i = 0; i < 6; ++i) {
+        GameObject* puff = world.CreateObject("puff" + std::to_string(i), cloud);
+        puff->transform.localPosition = {-8.5f + 3.4f * i, i % 2 ? 0.35f : -0.05f, 0};
+        const float size = i % 2 ? 1.05f : 1.2f;
+        puff->transform.localScale = {size, size, 1};
+        auto* renderer = puff->AddComponent<SpriteRenderer>();
+        renderer->sprite = picture;
+        renderer->sortingOrder = cloudOrder;
+    }
+    return cloud;
+}
+
+void BuildPool(World& world, Parts& parts, GameObject* cloud) {
+    const ReadingSceneData& data = parts.data;
+    CharacterRelease& spawner = *parts.spawner;
+    spawner.cloud = cloud;
+    spawner.randomColorArray = data.randomColorArray;
+    spawner.randomMainLetterColorArray = data.randomMainLetterColorArray;
+    for (const std::string& path : data.distractorSprites) {
+        const auto texture = Assets::LoadTexture(path);
+        const float longer = static_cast<float>(std::max(texture->Width(), texture->Height()));
+        spawner.distractorSprites.push_back(Picture(path, longer / data.pictureSize));
+    }
+
+    GameObject* pool = world.CreateObject("fallingObjects");
+    for (int i = 0; i < data.poolSize; ++i) {
+        GameObject* slot = world.CreateObject(CharacterRelease::nameAllCharacter, pool);
+        auto* renderer = slot->AddComponent<SpriteRenderer>();
+        renderer->sortingOrder = fallingOrder;
+        auto* box = slot->AddComponent<BoxCollider2D>();
+        slot->AddComponent<Rigidbody2D>();
+        auto* shatter = slot->AddComponent<SpriteShatter>();
+        shatter->columns = 5;
+        shatter->rows = 5;
+        shatter->force = 4;
+        shatter->lifetime = 1.1f;
+        auto* mover = slot->AddComponent<Movedownward>();
+        mover->downSpeed = data.downSpeed;
+        spawner.fallingObjects.push_back(renderer);
+        spawner.fallingObjectsBoxCollider.push_back(box);
+        spawner.fallingObjectsExplodeScript.push_back(shatter);
+        parts.tutorial->objectList.push_back(mover);
+        slot->SetActive(false);
+    }
+
+    // The bottom line; its trigger sits low enough that a big picture is
+    // wholly off the screen when it touches it.
+    GameObject* line = world.CreateObject("downCollider");
+    auto* strip = line->AddComponent<BoxCollider2D>();
+    strip->isTrigger = true;
+    strip->offset = {0, -1.2f};
+    line->AddComponent<SetDownCollider>()->downCollider = line;
+}
+
+void BuildPlayer(World& world, Parts& parts) {
+    GameObject* player = world.CreateObject("player");
+    player->tag = "Player";
+    auto* edge = player->AddComponent<CircleCollider2D>();
+    edge->isTrigger = true;
+    edge->radius = 0.3f;
+    edge->SetEnabled(false);
+
+    auto* trail = player->AddComponent<TrailRenderer>();
+    trail->startWidth = 0.45f;
+    trail->endWidth = 0.05f;
+    trail->minVertexDistance = 0.05f;
+    trail->startColor = Color::Hex(0xfff3bf);
+    trail->endColor = Color::Hex(0xff922b, 0);
+    trail->sortingOrder = trailOrder;
+    auto* keeper = player->AddComponent<TrailMaintainer>();
+    keeper->trail = trail;
+    keeper->maxTrailLifeTime = parts.data.maxTrailLifeTime;
+
+    auto* sparks = player->AddComponent<ParticleSystem>();
+    sparks->looping = true;
+    sparks->duration = 0.5f;
+    sparks->rateOverTime = 80;
+    sparks->bursts = {{0, 40}};
+    sparks->startLifetime = {0.3f, 0.6f};
+    sparks->startSpeed = {3, 8};
+    sparks->startSize = {0.15f, 0.35f};
+    sparks->gravity = {0, -6};
+    sparks->sizeOverLifetime = 0.2f;
+    sparks->startColors = {Color(1, 1, 1), Color::Hex(0xffe066), Color::Hex(0xffa94d),
+                           Color::Hex(0x74c0fc)};
+    sparks->sortingOrder = sparkOrder;
+
+    auto* stroke = player->AddComponent<PlayerScript>();
+    stroke->collide2D = edge;
+    stroke->particles = sparks;
+    parts.player = player;
+}
+
+void BuildHand(World& world, LearningTutorial& tutorial) {
+    GameObject* hand = world.CreateObject("hand");
+    auto* picture = hand->AddComponent<SpriteRenderer>();
+    picture->sprite = Picture("art/hand.svg", 110, {0.27f, 0.88f}); // the pivot at the fingertip
+    picture->sortingOrder = handOrder;
+    auto* touch = hand->AddComponent<CircleCollider2D>();
+    touch->isTrigger = true;
+    touch->radius = 0.45f;
+    hand->AddComponent<HandScript>();
+    hand->SetActive(false);
+    tutorial.hand = touch;
+    tutorial.handRendarer = picture;
+}
+
+void BuildControllers(World& world, Parts& parts) {
+    GameObject* holder = world.CreateObject("ReadingAlphabetLevelManager");
+    parts.manager = holder->AddComponent<ReadingAlphabetLevelManager>();
+    parts.spawner = world.CreateObject("characterRelease")->AddComponent<CharacterRelease>();
+    parts.spawner->SetEnabled(false);
+    parts.tutorial = world.CreateObject("tutorial")->AddComponent<LearningTutorial>();
+    parts.tutorial->SetEnabled(false);
+    parts.tutorial->chaarRelease = parts.spawner;
+
+    GameObject* scoring = world.CreateObject("ScoreManager");
+    parts.score = scoring->AddComponent<ScoreManager>();
+    parts.score->timeReward = parts.data.timeReward;
+    parts.score->timePenalty = parts.data.timePenalty;
+}
+
+void WireManager(Parts& parts) {
+    ReadingAlphabetLevelManager& manager = *parts.manager;
+    manager.player = parts.player;
+    manager.tutorial = parts.tutorial;
+    manager.characterRelease = parts.spawner;
+    manager.levelPerChar = parts.data.levelPerChar;
+    // Capital letters are letterHeight high; small ones keep their size next to them.
+    const float letterUnits = static_cast<float>(Assets::LetterPicture("A", letterPixelSize)->Height()) /
+                              parts.data.letterHeight;
+    manager.capitalLetters = LearningBelts::Create(true, letterPixelSize, letterUnits);
+    manager.smallLetters = LearningBelts::Create(false, letterPixelSize, letterUnits);
+    manager.beltsLevel =
+        BeltsLevels::Load("data/belts.json", GameSubscriptionStatus::Shared().gender, nullptr);
+    for (const auto& letter : manager.capitalLetters->alphabetList)
+        parts.spawner->distractorCapitalSprites.push_back(letter);
+    for (const auto& letter : manager.smallLetters->alphabetList)
+        parts.spawner->distractorSmallSprites.push_back(letter);
+    parts.tutorial->player = parts.player;
+}
+
+// A round picture button.
+GameObject* IconButton(World& world, GameObject* parent, const std::string& name, Vector2 anchor,
+                       Vector2 position, const std::string& icon, std::function<void()> onClick,
+                       float size = buttonSize) {
+    GameObject* button = Element(world, parent, name, anchor, position, {size, size});
+    AddImage(button, Color(1, 1, 1), Picture(icon));
+    AddButton(button, std::move(onClick));
+    return button;
+}
+
+// The play button's shake: a quick grow and wobble back to rest.
+AnimationClip ShakeClip() {
+    AnimationClip clip;
+    clip.length = 0.6f;
+    const AnimationCurve scale({{0, 1}, {0.15f, 1.25f}, {0.3f, 0.9f}, {0.45f, 1.1f}, {0.6f, 1}});
+    clip.tracks.push_back({"", AnimatedProperty::Scale, {scale, scale}});
+    return clip;
+}
+
+// The finished letter in its halo: the ring of light turns slowly while the
+// letter breathes.
+AnimationClip HaloClip() {
+    AnimationClip clip;
+    clip.length = 6;
+    clip.loop = true;
+    clip.tracks.push_back({"haloEfffect/haloRing",
+                           AnimatedProperty::Rotation,
+                           {AnimationCurve(), AnimationCurve(), AnimationCurve::Linear(0, 0, 6, -360)}});
+    const AnimationCurve breathe({{0, 1}, {1.5f, 1.12f}, {3, 1}, {4.5f, 1.12f}, {6, 1}});
+    clip.tracks.push_back({"haloEfffect/haloLetter", AnimatedProperty::Scale, {breathe, breathe}});
+    return clip;
+}
+
+ReadingView* BuildSelectionScreen(World& world, GameObject* canvas, CarousalAnimation& carousel) {
+    GameObject* screen = FullScreen(world, canvas, "readingView");
+    auto* view = screen->AddComponent<ReadingView>();
+
+    GameObject* back = IconButton(world, screen, "readingBackButton", {0, 1}, {170, -150},
+                                  "art/ui/back.svg", [] {});
+    auto* toMenu = back->AddComponent<BackButton>();
+    back->GetComponent<Button>()->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
+
+    GameObject* tapArea = Element(world, screen, "carousalButton", center, {0, -120}, {520, 520});
+    AddImage(tapArea, clear);
+    view->carousalButton = AddButton(tapArea, [&carousel] { carousel.OnClickOnCharacter(); });
+    view->leftButton =
+        IconButton(world, screen, "leftButton", center, {-560, -120}, "art/ui/left.svg",
+                   [&carousel] { carousel.LeftButton(); })
+            ->GetComponent<Image>();
+    view->rightButton =
+        IconButton(world, screen, "rightButton", center, {560, -120}, "art/ui/right.svg",
+                   [&carousel] { carousel.RightButton(); })
+            ->GetComponent<Image>();
+
+    // The blocker covers the other buttons while the song plays; the song's
+    // stop button stays above it.
+    GameObject* blocker = FullScreen(world, screen, "InputScreen");
+    view->InputScreen = AddImage(blocker, clear);
+    view->InputScreen->raycastTarget = false;
+
+    GameObject* play = Element(world, screen, "playWholeAlphabetButton", {1, 0}, {-230, 220},
+                               {buttonSize * 1.5f, buttonSize * 1.5f});
+    view->playWholeAlphabetButton = AddImage(play, Color(1, 1, 1), Picture("art/halo.svg"));
+    AddButton(play, [&carousel] { carousel.PlayAndStopCarousalAnimation(); });
+    view->ButtonnAnimator = play->AddComponent<Animator>();
+    view->ButtonnAnimator->AddState(Constants::playButtonAnimation, ShakeClip());
+    GameObject* icon = Element(world, play, "carousalButtonImage", center, {0, 0},
+                               {buttonSize, buttonSize});
+    carousel.carousalButtonImage = AddImage(icon, Color(1, 1, 1), carousel.playSpriteCarosual);
+    return view;
+}
+
+ReadingGamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& parts) {
+    GameObject* screen = FullScreen(world, canvas, "onPlayView");
+    auto* view = screen->AddComponent<ReadingGamePlayView>();
+
+    GameObject* halo = Element(world, screen, "haloEfffect", center, {0, 60}, {820, 820});
+    view->haloEfffect = &RectTransform::Of(*halo);
+    GameObject* ring = FullScreen(world, halo, "haloRing");
+    AddImage(ring, Color(1, 1, 1), Picture("art/halo.svg"), false);
+    GameObject* letter = Element(world, halo, "haloLetter", center, {0, 0}, {440, 440});
+    view->haloLetter = AddImage(letter, Color(1, 1, 1), nullptr, false);
+    view->haloLetter->preserveAspect = true;
+    view->animator = screen->AddComponent<Animator>();
+    view->animator->AddState(Constants::haloLetterAnimation, HaloClip());
+
+    GameObject* next = IconButton(world, screen, "nextButton", {1, 0}, {-230, 220},
+                                  "art/ui/next.svg", [view] { view->OnNextButtonCLickes(); },
+                                  buttonSize * 1.2f);
+    view->nextButton = next->GetComponent<Button>();
+    next->AddComponent<ButtonAnimation>();
+    next->SetActive(false);
+
+    IconButton(world, screen, "gamePlayBackButton", {0, 1}, {170, -150}, "art/ui/back.svg",
+               [] {
+                   ReadingView& selection = *UIManger::instance->readingView;
+                   selection.OnBackButtonClick(selection.gameObject);
+               });
+
+    // The running score, small and out of the way on the grass.
+    GameObject* scoreArea = Element(world, screen, "scoreData", {0.5f, 0}, {0, 60}, {360, 80});
+    AddImage(scoreArea, Color(1, 1, 1, 0.55f), nullptr, false);
+    parts.score->scoreData = AddLabel(world, scoreArea, "scoreText", "0", 44, Color::Hex(0x1c3d5a));
+    screen->SetActive(false);
+    return view;
+}
+
+// A small panel that says well done; scene controls may show it.
+GameObject* BuildLevelPopUp(World& world, GameObject* canvas) {
+    GameObject* popUp = Element(world, canvas, "levelPopUp", center, {0, 0}, {900, 420});
+    AddImage(popUp, Color::Hex(0xfff4d6), nullptr, false);
+    AddLabel(world, popUp, "levelPopUpText", "Well done!", 96, Color::Hex(0xd9480f));
+    popUp->SetActive(false);
+    return popUp;
+}
+
+void BuildSoundButton(World& world, GameObject* canvas) {
+    GameObject* button = Element(world, canvas, "soundButton", {1, 1}, {-170, -150},
+                                 {buttonSize * 0.85f, buttonSize * 0.85f});
+    auto* script = button->AddComponent<SoundVolumeButtonScript>();
+    script->fullSoundImage = Picture("art/ui/sound_on.svg");
+    script->noSoundImage = Picture("art/ui/sound_off.svg");
+    script->soundButtonImage = AddImage(button, Color(1, 1, 1), script->fullSoundImage);
+    AddButton(button, [script] { script->OnSoundStatusChange(); });
+}
+
+} // namespace
+
+void BuildReadingScene(World& world) {
+    Parts parts;
+    parts.data = ReadingSceneData::Load("data/reading.json");
+
+    GameObject* cam = world.CreateObject("Main Camera");
+    cam->transform.localPosition = {0, 0, -10};
+    auto* camera = cam->AddComponent<Camera>();
+    world.CreateObject("EventSystem")->AddComponent<EventSystem>();
+    world.CreateObject("UIDataManager")->AddComponent<UIDataManager>();
+    // The input manager reads the pointer before the cutting stroke follows it.
+    BuildInput(world, camera);
+    BuildSound(world);
+    BuildAvatar(world);
+    BuildBackground(world);
+
+    BuildControllers(world, parts);
+    BuildPool(world, parts, BuildCloud(world));
+    BuildPlayer(world, parts);
+    BuildHand(world, *parts.tutorial);
+    WireManager(parts);
+
+    parts.hub = world.CreateObject("UIManger")->AddComponent<UIManger>();
+    CarousalAnimation* carousel = BuildCarousel(world, nullptr, parts.hub);
+
+    GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    parts.hub->readingView = BuildSelectionScreen(world, canvas, *carousel);
+    parts.hub->onPlayView = BuildPlayView(world, canvas, parts);
+    parts.hub->levelPopUp = BuildLevelPopUp(world, canvas);
+    parts.hub->carousal = carousel;
+    BuildSoundButton(world, canvas);
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "core/GameSubscriptionStatus.h"
+#include "core/UIDataManager.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/ColorGrading.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/SkeletonGraphic.h"
+#include "engine/Store.h"
+#include "menu/MenuRun.h"
+
+namespace {
+
+TEST(MainMenu, AFirstRunPlaysTheIntroAndTheAvatarChoice) {
+    MenuRun run(Gender::NONE, 0);
+    EXPECT_EQ(run.RunScript("menu_first_run.txt"), 0) << run.errors();
+    EXPECT_EQ(GameSubscriptionStatus::Shared().gender, Gender::GIRL);
+}
+
+TEST(MainMenu, TheColourGradingIsOffDuringTheIntro) {
+    MenuRun run(Gender::NONE, 0);
+    const ColorGrading* grading = Camera::main->gameObject->GetComponent<ColorGrading>();
+    run.Frames(0.1);
+    EXPECT_FALSE(grading->Enabled());
+    run.Frames(5.8);
+    EXPECT_FALSE(grading->Enabled());
+    run.Frames(0.2);
+    EXPECT_TRUE(grading->Enabled()) << "back on with the avatar choice at 6 s";
+}
+
+TEST(MainMenu, ASecondRunGoesFromTheIntroToTheModeChoice) {
+    MenuRun run(Gender::BOY, 0);
+    EXPECT_EQ(run.RunScript("menu_second_run.txt"), 0) << run.errors();
+}
+
+TEST(MainMenu, BackFromAGameInAdvancedModeTheAdvancedMapOpensAtOnce) {
+    MenuRun run(Gender::GIRL, 4);
+    EXPECT_EQ(run.RunScript("menu_return_advanced.txt"), 0) << run.errors();
+    // The store facade of the first entry lived on, with the level played.
+    EXPECT_EQ(UIDataManager::Instance->currentLevel, LevelsList::SmallMatching);
+    run.Frames(0.05);
+    EXPECT_TRUE(run.TrainBlocked()) << "the train rolls in again";
+    EXPECT_EQ(run.TrainPosition(), 800);
+}
+
+TEST(MainMenu, TheMenuAvatarWearsTheBeltOfTheLastLevelCompleted) {
+    struct Case {
+        Gender gender;
+        int progress;
+        const char* costume;
+    };
+    // The costume material lives for the run, so each case starts from the
+    // costume the one before left.
+    const Case cases[] = {{Gender::GIRL, 3, "art/avatars/girl/torso_orange.svg"},
+                          {Gender::GIRL, 0, "art/avatars/girl/torso_default.svg"},
+                          {Gender::BOY, 3, "art/avatars/boy/torso_orange.svg"},
+                          {Gender::BOY, 8, "art/avatars/boy/torso_blackg.svg"}};
+    for (const Case& c : cases) {
+        MenuRun run(c.gender, c.progress);
+        run.Frames(0.1);
+        EXPECT_EQ(run.CostumeTexture(), c.costume) << "progress " << c.progress;
+        GameObject* figure = c.gender == Gender::GIRL ? run.Menu().GirlA : run.Menu().BoyA;
+        EXPECT_TRUE(figure->ActiveSelf());
+        EXPECT_EQ(figure->GetComponent<SkeletonGraphic>()->material->mainTexture->Name(),
+                  c.costume);
+    }
+}
+
+TEST(MainMenu, TheLoginReplyKeepsTheUserIdentifier) {
+    MenuRun run(Gender::GIRL, 0);
+    run.Frames(0.1);
+    run.Menu().SetUserId("u-42");
+    EXPECT_EQ(GameSubscriptionStatus::Shared().userId, "u-42");
+    EXPECT_EQ(Application::Prefs().GetString("UserIdString"), "u-42");
+}
+
+TEST(MainMenu, TheBeltDisplayTakesThePlaceOfTheMapAndGivesItBack) {
+    MenuRun run(Gender::GIRL, 3);
+    EXPECT_EQ(run.Run("wait-until-active AdvancedButton 9\n"
+                      "tap AdvancedButton\n"
+                      "wait 6.2\n"
+                      "tap beltButton\n"
+                      "expect-active advancedbeltDisplayPanel\n"
+                      "expect-inactive advancedlevelSelectPanel\n"
+                      "tap beltBackButton\n"
+                      "expect-inactive advancedbeltDisplayPanel\n"
+                      "expect-active advancedlevelSelectPanel\n"
+                      "expect-active LevelButton3/boxMarker\n"),
+              0)
+        << run.errors();
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+#include "reading/ReadingAlphabetLevelManager.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/EventManager.h"
+#include "core/GameSubscriptionStatus.h"
+#include "core/ModuleHandler.h"
+#include "core/ScoreManager.h"
+#include "engine/Audio.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
+#include "reading/CharacterRelease.h"
+#include "reading/LearningTutorial.h"
+#include "reading/ReadingGame.h"
+
+namespace {
+
+int ActiveFalling(ReadingGame& game) {
+    int n = 0;
+    for (SpriteRenderer* r : game.Spawner().fallingObjects)
+        n += r->gameObject->ActiveInHierarchy();
+    return n;
+}
+
+bool PlayerShown(ReadingGame& game) {
+    return game.Manager().player->ActiveSelf();
+}
+
+// Cuts ("cut", "wrong") and losses ("lose") of stand-in objects, as the
+// cutting stroke and the bottom line report them.
+struct Reporter {
+    explicit Reporter(ReadingGame& game)
+        : target(game.world().CreateObject("Main")),
+          distractor(game.world().CreateObject("Distractors")) {}
+    void Play(const std::string& events) const {
+        std::istringstream words(events);
+        for (std::string word; words >> word;) {
+            if (word == "cut") EventManager::CallOnPlayerCollide(target);
+            if (word == "wrong") EventManager::CallOnPlayerCollide(distractor);
+            if (word == "lose") EventManager::CallOnObjectFallBelowScreen(target);
+        }
+    }
+    GameObject* target;
+    GameObject* distractor;
+};
+
+// A letter chosen with the given stages, played up to the child's turn.
+struct Attempt {
+    explicit Attempt(std::vector<int> stages, int letter = 4,
+                     ReadingGame::Setup setup = ReadingGame::Setup{})
+        : game(setup), report(game) {
+        game.Manager().levelPerChar.characterLevel.clear();
+        for (int n : stages)
+            game.Manager().levelPerChar.characterLevel.push_back({n});
+        game.ChooseLetter(letter);
+        game.WaitForPlay();
+        game.Wait(2.5); // something is falling
+    }
+    ReadingGame game;
+    Reporter report;
+};
+
+TEST(ReadingLevel, LostLettersCountTowardTheStageButLosingItsLastOneRestartsIt) {
+    {
+        Attempt a({3, 2});
+        a.report.Play("cut lose cut");
+        ReadingAlphabetLevelManager& m = a.game.Manager();
+        EXPECT_EQ(m.characterLevelIndex, 1);
+        EXPECT_EQ(m.noOfMainCharacters, 2);
+        EXPECT_EQ(m.fallOutCounter, 1);
+        EXPECT_TRUE(PlayerShown(a.game)) << "play goes on";
+        EXPECT_GT(ActiveFalling(a.game), 0);
+    }
+    {
+        Attempt a({3, 2});
+        a.report.Play("cut cut lose");
+        ReadingAlphabetLevelManager& m = a.game.Manager();
+        EXPECT_EQ(m.characterLevelIndex, 0) << "the same stage again";
+        EXPECT_EQ(m.noOfMainCharacters, 3);
+        EXPECT_EQ(m.fallOutCounter, 1) << "the loss counts after the restart";
+        EXPECT_FALSE(PlayerShown(a.game)) << "the demonstration opens the new attempt";
+        EXPECT_EQ(ActiveFalling(a.game), 0);
+    }
+}
+
+TEST(ReadingLevel, ThreeLostLettersRestartTheAttempt) {
+    {
+        Attempt a({5});
+        ReadingAlphabetLevelManager& m = a.game.Manager();
+        a.report.Play("lose lose");
+        EXPECT_EQ(m.noOfMainCharacters, 3);
+        a.report.Play("lose");
+        EXPECT_EQ(m.noOfMainCharacters, 5);
+        EXPECT_EQ(m.fallOutCounter, 0);
+        EXPECT_EQ(ActiveFalling(a.game), 0);
+    }
+    {
+        // A restart for a lost last letter leaves one loss counted: two more restart.
+        Attempt a({3});
+        ReadingAlphabetLevelManager& m = a.game.Manager();
+        a.report.Play("cut cut lose");
+        EXPECT_EQ(m.fallOutCounter, 1);
+        a.report.Play("lose");
+        EXPECT_EQ(m.noOfMainCharacters, 2);
+        a.report.Play("lose");
+        EXPECT_EQ(m.noOfMainCharacters, 3);
+        EXPECT_EQ(m.fallOutCounter, 0);
+    }
+}
+
+TEST(ReadingLevel, TheThirdWrongCutRestartsASecondLaterAndEachFurtherCutOnceMore) {
+    Attempt a({2, 2});
+    ReadingAlphabetLevelManager& m = a.game.Manager();
+    a.report.Play("cut wrong wrong wrong");
+    a.game.Wait(0.5);
+    a.report.Play("wrong"); // within the second: one more restart
+    EXPECT_EQ(m.wrongCutCounter, 4);
+    a.game.Wait(0.45);
+    EXPECT_TRUE(PlayerShown(a.game));
+    EXPECT_EQ(m.wrongCutCounter, 4);
+    a.game.Wait(0.1);
+    EXPECT_FALSE(PlayerShown(a.game)) << "restarted 1 s after the third wrong cut";
+    EXPECT_EQ(m.wrongCutCounter, 0);
+    EXPECT_EQ(m.noOfMainCharacters, 2) << "the stage starts over";
+    a.report.Play("wrong");
+    EXPECT_EQ(m.wrongCutCounter, 1);
+    a.game.Wait(0.5);
+    EXPECT_EQ(m.wrongCutCounter, 0) << "restarted again 1 s after the fourth cut";
+}
+
+TEST(ReadingLevel, AWrongLetterIsNamedBeforeTheDisappointment) {
+    ReadingGame game;
+    game.ChooseLetter(4); // E: the letter distractors are C ("2") and D ("3")
+    game.Script("wait-until-active player 20\n"
+                "wait-until-active 3 40\n"
+                "swipe 3\n"
+                "expect-sound letter_d\n"
+                "wait 1\n"
+                "expect-sound Disappointment\n");
+    double named = -1, disappointed = -1;
+    for (const SoundPlay& play : Audio::PlayLog()) {
+        if (play.clip == "letter_d") named = play.time;
+        if (play.group == "Disappointment" && named >= 0 && disappointed < 0)
+            disappointed = play.time;
+    }
+    EXPECT_NEAR(disappointed - named, 1.0, 0.02);
+
+    Reporter report(game);
+    Audio::ClearPlayLog();
+    const double now = Time::time;
+    report.Play("wrong");
+    ASSERT_FALSE(Audio::PlayLog().empty());
+    EXPECT_EQ(Audio::PlayLog().back().group, "Disappointment") << "a plain distractor at once";
+    EXPECT_EQ(Audio::PlayLog().back().time, now);
+}
+
+TEST(ReadingLevel, TheScoreCoversOnlyTheRunSinceTheLastRestart) {
+    Attempt a({1, 2});
+    a.report.Play("wrong wrong wrong"); // three penalties, then a restart
+    a.game.Wait(1.1);
+    a.game.WaitForPlay();
+    const double counting = Time::time;
+    EXPECT_TRUE(ScoreManager::instance->countingScore);
+    a.game.Wait(3);
+    a.report.Play("cut cut cut");
+    const double expected = (Time::time - counting) * 1000 - 3 * ScoreManager::instance->timeReward;
+    EXPECT_FALSE(ScoreManager::instance->countingScore);
+    EXPECT_NEAR(a.game.harness.store().GetFloat("ReadCapScores", -1), expected, 2);
+    EXPECT_EQ(a.game.harness.store().GetFloat("ReadCapPlayed", -1), 1);
+}
+
+TEST(ReadingLevel, FinishingZInAdvancedModeOpensTheNextLevelOnlyOnce) {
+    struct Case {
+        int caseCode, storedLevel, counter;
+        int level, trainIndex, counterAfter;
+        bool belt;
+    };
+    const Case cases[] = {
+        {1, 2, 25, 3, 3, 26, true},
+        {1, 4, 25, 4, 3, 26, false},
+        {2, 0, 25, 1, 1, 26, true},
+        {2, 4, 26, 4, 1, 26, false}, // Z below the counter: not counted again
+    };
+    for (const Case& c : cases) {
+        ReadingGame::Setup setup;
+        setup.caseCode = c.caseCode;
+        setup.progress = c.storedLevel;
+        setup.letterCounter = c.counter;
+        Attempt a({1, 2}, 25, setup);
+        a.report.Play("cut cut cut");
+        const std::string where = "case " + std::to_string(c.caseCode) + ", stored level " +
+                                  std::to_string(c.storedLevel);
+        Store& store = a.game.harness.store();
+        EXPECT_EQ(store.GetInt("LevelList", -1), c.level) << where;
+        EXPECT_EQ(GameSubscriptionStatus::Shared().LevelList, c.level) << where;
+        EXPECT_EQ(ModuleHandler::ChangeBeltValue(), c.belt) << where;
+        EXPECT_EQ(ModuleHandler::TrainIndex(), c.trainIndex) << where;
+        EXPECT_EQ(store.GetInt(c.caseCode == 1 ? "ReadSmall" : "ReadCap", -1), c.counterAfter)
+            << where;
+    }
+}
+
+TEST(ReadingLevel, BeginnerModeStoresNoProgressButTheScore) {
+    ReadingGame::Setup setup;
+    setup.mode = 1;
+    setup.letterCounter = 2;
+    Attempt a({1, 2}, 25, setup);
+    a.report.Play("cut cut cut");
+    Store& store = a.game.harness.store();
+    EXPECT_EQ(store.GetInt("ReadCap", -1), 2);
+    EXPECT_EQ(store.GetInt("LevelList", -1), 0);
+    EXPECT_FALSE(ModuleHandler::ChangeBeltValue());
+    EXPECT_EQ(store.GetFloat("ReadCapPlayed", -1), 1);
+}
+
+// Between the completing cut and the stop 1.5 s later the stroke and the
+// spawner are still live: nothing in that window may score, store or
+// celebrate the letter again, or restart it.
+TEST(ReadingLevel, AfterTheCompletingCutFurtherCutsAndLossesChangeNothing) {
+    ReadingGame::Setup setup;
+    setup.letterCounter = 3;
+    Attempt a({1, 2}, 3, setup);
+    ReadingAlphabetLevelManager& m = a.game.Manager();
+    a.report.Play("wrong wrong"); // a third wrong cut in the window would restart
+    a.report.Play("cut cut cut");
+    Audio::ClearPlayLog();
+    a.game.Wait(0.5);
+    a.report.Play("cut wrong lose lose lose cut");
+    EXPECT_EQ(m.wrongCutCounter, 2);
+    EXPECT_EQ(m.fallOutCounter, 0);
+    a.game.Wait(0.7);
+    EXPECT_TRUE(PlayerShown(a.game)) << "no restart: the stroke stays until the stop";
+    a.game.Wait(0.4);
+    EXPECT_FALSE(PlayerShown(a.game)) << "stopped 1.5 s after the completing cut";
+    EXPECT_FALSE(m.tutorial->Enabled()) << "no new attempt began";
+    a.game.Wait(3);
+
+    Store& store = a.game.harness.store();
+    EXPECT_EQ(store.GetFloat("ReadCapPlayed", -1), 1) << "scored once";
+    EXPECT_EQ(store.GetInt("ReadCap", -1), 4) << "counted once";
+    int wins = 0;
+    for (const SoundPlay& play : Audio::PlayLog())
+        wins += play.group == "Win";
+    EXPECT_EQ(wins, 1) << "celebrated once";
+    EXPECT_NE(a.game.world().Find("nextButton"), nullptr);
+}
+
+TEST(ReadingLevel, ARestartStillPendingWhenTheLetterIsDoneOrLeftIsDropped) {
+    {
+        Attempt a({1, 2});
+        a.report.Play("cut cut wrong wrong wrong");
+        a.game.Wait(0.5);
+        a.report.Play("cut"); // completes the letter
+        a.game.Wait(0.7);     // the restart was due 1 s after the third wrong cut
+        EXPECT_TRUE(PlayerShown(a.game));
+        EXPECT_GT(ActiveFalling(a.game), 0);
+        a.game.Wait(3.5);
+        EXPECT_NE(a.game.world().Find("nextButton"), nullptr);
+        EXPECT_FALSE(a.game.Manager().tutorial->Enabled());
+    }
+    {
+        Attempt a({2, 2});
+        a.report.Play("wrong wrong wrong");
+        a.game.Script("tap gamePlayBackButton\nwait 1.2\nexpect-active readingView\n");
+        EXPECT_FALSE(a.game.Spawner().Enabled()) << "nothing falls behind the carousel";
+        EXPECT_FALSE(a.game.Manager().tutorial->Enabled());
+        EXPECT_EQ(ActiveFalling(a.game), 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "reading/ReadingGame.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Constants.h"
+#include "core/ModuleHandler.h"
+#include "core/checkMode.h"
+#include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Store.h"
+#include "presentation/CarousalAnimation.h"
+#include "reading/CharacterRelease.h"
+#include "reading/ReadingAlphabetLevelManager.h"
+#include "reading/UIManger.h"
+
+namespace {
+constexpr float frame = 1.0f / 60;
+}
+
+ReadingGame::ReadingGame(const Setup& setup)
+    : harness([&](Store& store) {
+          store.SetString("Version", Constants::VersionControl);
+          store.SetInt("LevelList", setup.progress);
+          store.SetInt(setup.caseCode == 1 ? "ReadSmall" : "ReadCap", setup.letterCounter);
+      }) {
+    Random::Seed(setup.seed);
+    checkMode::modeset = setup.mode;
+    ModuleHandler::ReadingLevel(setup.caseCode);
+    world().Frame(frame);
+    world().LoadScene(Constants::learningScene);
+    world().Frame(frame);
+}
+
+void ReadingGame::Wait(double seconds) {
+    for (int i = static_cast<int>(seconds * 60 + 0.5); i > 0; --i)
+        world().Frame(frame);
+}
+
+void ReadingGame::Script(const std::string& script) {
+    harness.errors.clear();
+    EXPECT_EQ(harness.Run(script), 0) << harness.errors;
+}
+
+void ReadingGame::ChooseLetter(int letter) {
+    Script("tap playWholeAlphabetButton\n");
+    Carousel().SetLetterPop(letter);
+    Wait(0.1);
+    Carousel().OnClickOnCharacter();
+}
+
+void ReadingGame::WaitForPlay() {
+    for (int i = 0; i < 60 * 20 && !world().Find("player"); ++i)
+        world().Frame(frame);
+    ASSERT_NE(world().Find("player"), nullptr) << "the demonstration did not end";
+}
+
+GameObject* ReadingGame::Falling(const std::string& name) {
+    for (SpriteRenderer* r : Spawner().fallingObjects)
+        if (r->gameObject->ActiveInHierarchy() && r->gameObject->name == name)
+            return r->gameObject;
+    return nullptr;
+}
+
+ReadingAlphabetLevelManager& ReadingGame::Manager() {
+    return *ReadingAlphabetLevelManager::instance;
+}
+
+CharacterRelease& ReadingGame::Spawner() {
+    return *Manager().characterRelease;
+}
+
+CarousalAnimation& ReadingGame::Carousel() {
+    return *UIManger::instance->carousal;
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "scenes/SceneHarness.h"
+
+class CarousalAnimation;
+class CharacterRelease;
+class GameObject;
+class ReadingAlphabetLevelManager;
+
+// The reading scene as a level button opens it: a prepared store and player
+// record, the mode and letter case chosen, then "Reading" loaded from the
+// main menu. Time runs on the virtual clock, one frame of 1/60 s at a time.
+class ReadingGame {
+  public:
+    struct Setup {
+        int mode = 2;     // 1 beginner, 2 advanced
+        int caseCode = 2; // 1 small letters, 2 capital letters
+        int progress = 0; // "LevelList"
+        int letterCounter = 0; // "ReadCap" or "ReadSmall"
+        unsigned seed = 7;
+    };
+    explicit ReadingGame(const Setup& setup);
+    ReadingGame() : ReadingGame(Setup{}) {}
+
+    World& world() { return harness.world(); }
+    // Runs the scene for `seconds` (whole frames).
+    void Wait(double seconds);
+    // Plays a scenario script; fails the test with its messages unless it passes.
+    void Script(const std::string& script);
+
+    // Stops the opening song and picks `letter` on the carousel.
+    void ChooseLetter(int letter);
+    // Runs until the hand demonstration is over and the child may cut.
+    void WaitForPlay();
+    // An active falling object with that name, or null.
+    GameObject* Falling(const std::string& name);
+
+    ReadingAlphabetLevelManager& Manager();
+    CharacterRelease& Spawner();
+    CarousalAnimation& Carousel();
+
+    SceneHarness harness;
+};
