@@ -83,7 +83,7 @@ Routine UIMainPopUpPanel::ShowNextButtonLater() {
 }
 
 void UIMainPopUpPanel::NextButtonClick() {
-    UIMainUIManager::instance->waitTillNextButtonBool = false;
+    UIMainUIManager::instance->FadeOutCharacterAnimation();
     CharacterAnimationHandler::instance->FadeOutCharacterAnimation();
     nextButton->gameObject->SetActive(false);
     if (UIDataManager::Instance->GetIntValue(UIDataManager::LevelList, 0) > 7)

@@ -96,8 +96,8 @@ void UIMainUIManager::DressAvatar() {
     beltsList = dress.beltsList;
     textureChange = dress.textureChange;
     if (dress.figure) {
-        const auto& table =
-            CharacterAnimationHandler::AnimationTableFor(UIGameStatus->gender, UIGameStatus->LevelList);
+        const auto& table = CharacterAnimationHandler::AnimationTableFor(UIGameStatus->gender,
+                                                                         UIGameStatus->LevelList);
         dress.figure->SetAnimationName(table[static_cast<int>(CharacterAnimationPosition::Idle)]);
     }
     if (CharacterAnimationHandler* avatars = CharacterAnimationHandler::instance) {

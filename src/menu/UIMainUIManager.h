@@ -95,6 +95,7 @@ class UIMainUIManager : public Component {
     void TransitionFromBeltDisplayPanel();
     void Disable();
     void OnGetToTheCurrentLevel();
+    // Releases the belt award's wait for the next button.
     void FadeOutCharacterAnimation() { waitTillNextButtonBool = false; }
 
     // The login reply: keeps the user identifier the service issued.

@@ -19,7 +19,7 @@ void LevelButtonLook::Start() {
 
 void LevelButtonLook::Update() {
     const int progress = GameSubscriptionStatus::Shared().LevelList;
-    const State state = progress < level    ? State::Locked
+    const State state = progress < level   ? State::Locked
                         : progress > level ? State::Done
                                            : State::Open;
     if (state != shown) Show(state);
@@ -32,7 +32,8 @@ void LevelButtonLook::Show(State state) {
     for (size_t i = 0; i < cargo.size(); ++i) {
         const Color own = colors[i];
         cargo[i]->color =
-            locked ? Color(lockedGrey.r, lockedGrey.g, lockedGrey.b, own.a * lockedCargoAlpha) : own;
+            locked ? Color(lockedGrey.r, lockedGrey.g, lockedGrey.b, own.a * lockedCargoAlpha)
+                   : own;
     }
     lockBadge->SetActive(locked);
     doneBadge->SetActive(state == State::Done);

@@ -63,11 +63,9 @@ const LevelWiring levelWiring[8] = {
     {&ModuleManager::BonusModuleMatchMakingSetter, 1, &SceneHandler::LoadBonusMatchMakingPanel,
      Game::Matching},
     {&ModuleManager::WritintingModuleSetter, 2, &SceneHandler::LoadWritingpanel, Game::Writing},
-    {&ModuleManager::BonusModuleMemorySetter, 2, &SceneHandler::LoadBonusMemoryPanel,
-     Game::Memory},
+    {&ModuleManager::BonusModuleMemorySetter, 2, &SceneHandler::LoadBonusMemoryPanel, Game::Memory},
     {&ModuleManager::WritintingModuleSetter, 1, &SceneHandler::LoadWritingpanel, Game::Writing},
-    {&ModuleManager::BonusModuleMemorySetter, 1, &SceneHandler::LoadBonusMemoryPanel,
-     Game::Memory},
+    {&ModuleManager::BonusModuleMemorySetter, 1, &SceneHandler::LoadBonusMemoryPanel, Game::Memory},
 };
 
 // The wagon colour of each game.
@@ -106,10 +104,10 @@ std::vector<Graphic*> AddCargo(World& world, GameObject* button, Game game,
     case Game::Reading: // letters falling among pictures
         pictures.push_back(
             AddText(world, button, "letter", letter, bottom, {-18, 200}, {200, 220}, 190, ink));
-        pictures.push_back(
-            AddPicture(world, button, "apple", "art/objects/apple.svg", bottom, {98, 292}, {78, 78}));
-        pictures.push_back(
-            AddPicture(world, button, "star", "art/objects/star.svg", bottom, {100, 196}, {62, 62}));
+        pictures.push_back(AddPicture(world, button, "apple", "art/objects/apple.svg", bottom,
+                                      {98, 292}, {78, 78}));
+        pictures.push_back(AddPicture(world, button, "star", "art/objects/star.svg", bottom,
+                                      {100, 196}, {62, 62}));
         break;
     case Game::Matching: { // two cards of the same letter tied by a string
         GameObject* string = Element(world, button, "string", bottom, {0, 232}, {60, 10});
@@ -162,17 +160,17 @@ ButtonAnimation* AddLevelButton(World& world, GameObject* strip, int k, SceneHan
         look->level = k;
         look->wagon = wagon;
         look->cargo = cargo;
-        look->lockBadge = AddPicture(world, button, "lock", "art/train/lock.svg", bottom, {0, 132},
-                                     {120, 136})
-                              ->gameObject;
-        look->doneBadge = AddPicture(world, button, "done", "art/train/star.svg", bottom,
-                                     {0, 372}, {92, 92})
-                              ->gameObject;
+        look->lockBadge =
+            AddPicture(world, button, "lock", "art/train/lock.svg", bottom, {0, 132}, {120, 136})
+                ->gameObject;
+        look->doneBadge =
+            AddPicture(world, button, "done", "art/train/star.svg", bottom, {0, 372}, {92, 92})
+                ->gameObject;
     }
 
     // A hand reaching down to the box to play.
-    Image* hand = AddPicture(world, button, "boxMarker", "art/hand.svg", bottom, {0, 390},
-                             {130, 152});
+    Image* hand =
+        AddPicture(world, button, "boxMarker", "art/hand.svg", bottom, {0, 390}, {130, 152});
     hand->transform().localEulerAngles = {0, 0, 180};
     auto* flash = hand->gameObject->AddComponent<ButtonAnimation>();
     flash->scaleFactor = 0.12f;
@@ -224,15 +222,14 @@ Train BuildTrain(World& world, GameObject* map, const std::string& prefix, Scene
     Image* flatCar = AddPicture(world, strip, "trophyCar", "art/train/wagon.svg", bottomLeft,
                                 {tail, wagonSize.y / 2}, wagonSize);
     flatCar->color = Color::Hex(0xffe8a3);
-    AddPicture(world, strip, "trophy", "art/belts/trophy.svg", bottomLeft, {tail, 250},
-               {190, 222});
+    AddPicture(world, strip, "trophy", "art/belts/trophy.svg", bottomLeft, {tail, 250}, {190, 222});
     return train;
 }
 
 // A flat panel with a border, `size` big; returns the border, which holds
 // everything put on the panel.
 Image* AddPanel(World& world, GameObject* parent, const std::string& name, Vector2 size,
-               Color fill) {
+                Color fill) {
     constexpr float border = 12;
     GameObject* outer = Element(world, parent, name, center, {0, 0}, size);
     Image* frame = AddImage(outer, Color::Hex(0x3a86ff));
@@ -246,10 +243,11 @@ UIMainPopUpPanel* BuildPopUp(World& world, GameObject* map, const std::string& p
                              Image* screen, const std::vector<ButtonAnimation*>& markers) {
     GameObject* holder = FullScreen(world, map, prefix + "popupImage");
     auto* popup = holder->AddComponent<UIMainPopUpPanel>();
-    popup->screenInput = AddImage(FullScreen(world, holder, "ownBlocker"), clear);
+    popup->screenInput = screen;
     popup->trainBoxFlashAnimation = markers;
     popup->popUpTime = 0.5f;
-    popup->darkImage = AddImage(FullScreen(world, holder, "darkImage"), Color(0.05f, 0.05f, 0.2f, 0.4f));
+    popup->darkImage =
+        AddImage(FullScreen(world, holder, "darkImage"), Color(0.05f, 0.05f, 0.2f, 0.4f));
     popup->darkImage->SetEnabled(false);
 
     popup->popUpImage = AddPanel(world, holder, "popUpImage", {1160, 660}, Color::Hex(0xfff8e7));
@@ -258,10 +256,11 @@ UIMainPopUpPanel* BuildPopUp(World& world, GameObject* map, const std::string& p
     popup->popUpTitle = AddText(world, panel, "popUpTitle", "", {0.5f, 1}, {0, -110}, {1080, 130},
                                 84, Color::Hex(0xef476f));
     popup->popUpTitle->bold = true;
-    popup->popUpText = AddText(world, panel, "popUpText", "", center, {0, 40}, {1040, 200}, 64, ink);
+    popup->popUpText =
+        AddText(world, panel, "popUpText", "", center, {0, 40}, {1040, 200}, 64, ink);
 
-    Image* home = AddPicture(world, panel, "homeButton", "art/ui/home.svg", {0.5f, 0}, {0, 150},
-                             {200, 200});
+    Image* home =
+        AddPicture(world, panel, "homeButton", "art/ui/home.svg", {0.5f, 0}, {0, 150}, {200, 200});
     home->raycastTarget = true;
     popup->homeButton = AddButton(home->gameObject, [popup] { popup->HidePopUP(); });
     auto* wiggle = home->gameObject->AddComponent<ButtonAnimation>();
@@ -321,11 +320,13 @@ LevelMapSet BuildLevelMap(World& world, GameObject* canvas, const std::string& p
     GameObject* blocker = FullScreen(world, map, prefix + "trainAnimationInterfereImage");
     Image* blockerImage = AddImage(blocker, clear);
     blocker->SetActive(false);
-    AddIconButton(world, map, "mapBackButton", "art/ui/back.svg", topLeft, {130, -130},
-                  {190, 190}, [] { UIMainUIManager::instance->OnBackButtonClicked(); });
+    AddIconButton(world, map, "mapBackButton", "art/ui/back.svg", topLeft, {130, -130}, {190, 190},
+                  [] { UIMainUIManager::instance->OnBackButtonClicked(); });
     AddIconButton(world, map, "beltButton", "art/belts/trophy.svg", topRight, {-350, -130},
-                  {170, 198},
-                  [map] { UIMainUIManager::instance->ShowBeltSelectionView(map); });
+                  {180, 210}, [map] { UIMainUIManager::instance->ShowBeltSelectionView(map); });
+    // Brings a train the child has dragged away back to the current level.
+    AddIconButton(world, map, "currentLevelButton", "art/ui/play.svg", bottomRight, {-180, 180},
+                  {190, 190}, [] { UIMainUIManager::instance->OnGetToTheCurrentLevel(); });
     UIMainPopUpPanel* popup = BuildPopUp(world, map, prefix, screen, train.markers);
     map->SetActive(false);
 

@@ -67,9 +67,8 @@ std::shared_ptr<const SkeletonData> AvatarSkeleton(Gender gender) {
 }
 
 // An avatar drawn in the interface, its feet at the element's pivot.
-SkeletonGraphic* AddAvatar(World& world, GameObject* parent, const std::string& name,
-                           Gender gender, Vector2 anchor, Vector2 position, Vector2 size,
-                           float unitsToCanvas) {
+SkeletonGraphic* AddAvatar(World& world, GameObject* parent, const std::string& name, Gender gender,
+                           Vector2 anchor, Vector2 position, Vector2 size, float unitsToCanvas) {
     GameObject* o = Element(world, parent, name, anchor, position, size);
     RectTransform::Of(*o).pivot = {0.5f, 0};
     auto* avatar = o->AddComponent<SkeletonGraphic>();
@@ -201,13 +200,13 @@ GameObject* BuildStartPanel(World& world, GameObject* canvas) {
     RectTransform::Of(*grass).anchorMax = {1, 0};
     AddImage(grass, Color::Hex(0x8fd694), nullptr, false);
 
-    Text* title = AddText(world, panel, "title", "Letter Train", center, {0, 250}, {1600, 240},
-                          190, Color::Hex(0xef476f));
+    Text* title = AddText(world, panel, "title", "Letter Train", center, {0, 250}, {1600, 240}, 190,
+                          Color::Hex(0xef476f));
     title->bold = true;
 
     GameObject* train = Element(world, panel, "introTrain", center, {0, -150}, {1500, 320});
-    Image* engine = AddPicture(world, train, "engine", "art/train/engine.svg", {0, 0},
-                               {250, 0}, {440, 320});
+    Image* engine =
+        AddPicture(world, train, "engine", "art/train/engine.svg", {0, 0}, {250, 0}, {440, 320});
     RectTransform::Of(*engine->gameObject).pivot = {0.5f, 0};
     engine->gameObject->AddComponent<TrainAnimationScript>()->scaleFactor = 0.03f;
     const char* letters[] = {"A", "B", "C"};
@@ -269,9 +268,8 @@ AvatarChoice BuildAvatarChoice(World& world, GameObject* canvas) {
 }
 
 // A big picture button with a word under it for the grown-ups.
-void AddModeButton(World& world, GameObject* panel, const std::string& name,
-                   const std::string& art, const std::string& word, float x,
-                   std::function<void()> onClick) {
+void AddModeButton(World& world, GameObject* panel, const std::string& name, const std::string& art,
+                   const std::string& word, float x, std::function<void()> onClick) {
     Image* picture = AddPicture(world, panel, name, art, center, {x, 40}, {420, 420});
     picture->raycastTarget = true;
     AddButton(picture->gameObject, std::move(onClick));
@@ -297,8 +295,8 @@ struct Decorations {
 
 // The chosen avatar standing on a cloud in the lower left corner of the
 // menu screens, wearing its belt; it dresses the costume material.
-Decorations BuildDecorations(World& world, GameObject* canvas, Gender gender,
-                             const std::string& a, const std::string& b, AvatarDress& dress) {
+Decorations BuildDecorations(World& world, GameObject* canvas, Gender gender, const std::string& a,
+                             const std::string& b, AvatarDress& dress) {
     Image* cloud = AddPicture(world, canvas, b, "art/cloud.svg", bottomLeft, {190, 95}, {310, 172});
     SkeletonGraphic* figure =
         AddAvatar(world, canvas, a, gender, bottomLeft, {190, 100}, {280, 340}, 66);
@@ -317,8 +315,9 @@ Decorations BuildDecorations(World& world, GameObject* canvas, Gender gender,
 
 // The big avatar of the belt award, grown in from nothing.
 SkeletonView* BuildCeremonyAvatar(World& world, GameObject* canvas, Gender gender) {
-    SkeletonGraphic* avatar = AddAvatar(world, canvas, std::string(AvatarName(gender)) + "Ceremony",
-                                        gender, bottom, {0, 40}, {500, 300}, 62);
+    SkeletonGraphic* avatar =
+        AddAvatar(world, canvas, std::string(AvatarName(gender)) + "UIAnimation", gender, bottom,
+                  {0, 40}, {500, 300}, 62);
     avatar->material = AvatarMaterial(gender);
     avatar->gameObject->transform.localScale = {0, 0, 0};
     avatar->gameObject->SetActive(false);
@@ -371,8 +370,8 @@ void BuildNewUIScene(World& world) {
     screen->SetParent(nullptr);
     screen->SetParent(canvas);
 
-    auto* avatars = world.CreateObject("CharacterAnimationHandler")
-                        ->AddComponent<CharacterAnimationHandler>();
+    auto* avatars =
+        world.CreateObject("CharacterAnimationHandler")->AddComponent<CharacterAnimationHandler>();
     avatars->skeletonAnimations = {choice.girlDisplay, choice.boyDisplay};
     avatars->UIAnimationPartilces = effects;
     world.CreateObject("ModuleManager")->AddComponent<ModuleManager>();

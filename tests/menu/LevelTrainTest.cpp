@@ -29,11 +29,10 @@ TEST(LevelTrain, RollsInFrom800AndStopsAtTheBoxOfTheProgressNumber) {
         double travel;
         int flashed; // -1: none
     };
-    const Case cases[] = {{2, 0, 0, 2, 0},   {2, 3, -960, 4, 3}, {2, 7, -1920, 8, 7},
-                          {2, 8, 0, 2, 0},   {1, 5, 0, 2, -1},   {1, 0, 0, 2, -1}};
+    const Case cases[] = {{2, 0, 0, 2, 0}, {2, 3, -960, 4, 3}, {2, 7, -1920, 8, 7},
+                          {2, 8, 0, 2, 0}, {1, 5, 0, 2, -1},   {1, 0, 0, 2, -1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", progress " +
-                     std::to_string(c.progress));
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", progress " + std::to_string(c.progress));
         MenuRun run(Gender::GIRL, c.progress);
         OpenMap(run, c.mode);
         EXPECT_EQ(run.TrainPosition(), 800);
@@ -133,6 +132,26 @@ TEST(LevelTrain, TheReturnToTheCurrentLevelSlidesAt430UnitsASecond) {
     EXPECT_EQ(run.FlashingBox(), 3);
     run.Frames(0.5);
     EXPECT_EQ(run.TrainPosition(), -958.5f);
+}
+
+TEST(LevelTrain, TheChildDragsTheTrainWithinItsStopsAndItsButtonBringsItBack) {
+    MenuRun run(Gender::GIRL, 2);
+    OpenMap(run, 2);
+    run.Frames(5.2);
+    ASSERT_EQ(run.TrainPosition(), -640);
+
+    // A long fling to the left, then one to the right: the train never
+    // leaves the stretch between its first and its last stop.
+    ASSERT_EQ(run.Run("drag-at 1100 400 100 400 0.2\nwait 2\n"), 0) << run.errors();
+    EXPECT_NEAR(run.TrainPosition(), -1920, 1);
+    ASSERT_EQ(run.Run("drag-at 100 400 1200 400 0.2\ndrag-at 100 400 1200 400 0.2\nwait 2\n"), 0)
+        << run.errors();
+    EXPECT_NEAR(run.TrainPosition(), 0, 1);
+
+    ASSERT_EQ(run.Run("tap currentLevelButton\n"), 0) << run.errors();
+    const double travel =
+        run.SecondsUntil([&] { return std::fabs(run.TrainPosition() + 640) < 0.01f; }, 3);
+    EXPECT_NEAR(travel, 640.0 / 430, 0.05);
 }
 
 TEST(LevelTrain, TheTrainBreathesUpwardInPhasesOfThreeQuarterSeconds) {

@@ -29,6 +29,7 @@ ReadingGame::ReadingGame(const Setup& setup)
     world().Frame(frame);
     world().LoadScene(Constants::learningScene);
     world().Frame(frame);
+    Script("tap playWholeAlphabetButton\n"); // the opening song stops
 }
 
 void ReadingGame::Wait(double seconds) {
@@ -42,7 +43,6 @@ void ReadingGame::Script(const std::string& script) {
 }
 
 void ReadingGame::ChooseLetter(int letter) {
-    Script("tap playWholeAlphabetButton\n");
     Carousel().SetLetterPop(letter);
     Wait(0.1);
     Carousel().OnClickOnCharacter();

@@ -10,7 +10,8 @@ class ReadingAlphabetLevelManager;
 
 // The reading scene as a level button opens it: a prepared store and player
 // record, the mode and letter case chosen, then "Reading" loaded from the
-// main menu. Time runs on the virtual clock, one frame of 1/60 s at a time.
+// main menu, and its opening song stopped by the play/stop button. Time runs
+// on the virtual clock, one frame of 1/60 s at a time.
 class ReadingGame {
   public:
     struct Setup {
@@ -29,7 +30,7 @@ class ReadingGame {
     // Plays a scenario script; fails the test with its messages unless it passes.
     void Script(const std::string& script);
 
-    // Stops the opening song and picks `letter` on the carousel.
+    // Turns the carousel to `letter` and picks it.
     void ChooseLetter(int letter);
     // Runs until the hand demonstration is over and the child may cut.
     void WaitForPlay();
