@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <utility>
 
@@ -45,6 +47,32 @@ SDL_Surface* LoadSvg(const std::string& file, float scale) {
     }
     SDL_RWclose(rw);
     return surface;
+}
+
+// The pixel size an SVG declares on its root element (width="W" height="H",
+// plain numbers or px), without painting it; false when it declares none.
+bool SvgSize(const std::string& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t open = head.find("<svg");
+    const size_t close = head.find('>', open);
+    if (open == std::string::npos || close == std::string::npos) return false;
+    const std::string tag = head.substr(open, close - open);
+    auto attribute = [&](const char* name, int& out) {
+        const std::string key = std::string(" ") + name + "=\"";
+        const size_t at = tag.find(key);
+        if (at == std::string::npos) return false;
+        const char* start = tag.c_str() + at + key.size();
+        char* end = nullptr;
+        const double value = std::strtod(start, &end);
+        if (end == start || (*end != '"' && std::string(end, 3) != "px\"") || value < 1)
+            return false;
+        out = static_cast<int>(std::lround(value));
+        return true;
+    };
+    return attribute("width", width) && attribute("height", height);
 }
 
 // The text's picture cut down to its ink, with `margin` clear pixels round it.
@@ -111,6 +139,24 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, fl
     auto& texture = textures[key];
     if (texture) return texture;
     const std::string file = Path(relativePath);
+    int w = 0, h = 0;
+    if (svg && SvgSize(file, w, h)) {
+        // Painted on its own thread while the scene goes on being built.
+        w = std::max(1, static_cast<int>(std::lround(w * scale)));
+        h = std::max(1, static_cast<int>(std::lround(h * scale)));
+        texture = std::make_shared<Texture>(
+            w, h,
+            [file, w, h]() -> SDL_Surface* {
+                SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+                if (!rw) return nullptr;
+                SDL_Surface* painted = IMG_LoadSizedSVG_RW(rw, w, h);
+                SDL_RWclose(rw);
+                if (!painted) Log::Warn("Could not paint the picture " + file);
+                return painted;
+            },
+            relativePath);
+        return texture;
+    }
     SDL_Surface* surface = svg ? LoadSvg(file, scale) : IMG_Load(file.c_str());
     if (surface && surface->w > 0 && surface->h > 0) {
         texture = std::make_shared<Texture>(surface, relativePath);
@@ -120,6 +166,11 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, fl
         texture = Placeholder(relativePath);
     }
     return texture;
+}
+
+void Assets::FinishPainting() {
+    for (auto& [key, texture] : textures)
+        texture->Surface();
 }
 
 std::shared_ptr<Sprite> Assets::LoadSprite(const std::string& relativePath, float pixelsPerUnit,

@@ -31,4 +31,7 @@ class Assets {
 
     // Forgets every loaded picture (the folder stays).
     static void Clear();
+    // Waits until every picture loaded so far has its pixels (SVGs are
+    // painted on their own threads).
+    static void FinishPainting();
 };

@@ -52,7 +52,7 @@ class ParticleSystem : public Renderer2D {
     MinMax startSize{0.1f, 0.1f}; // world units
     MinMax startRotation{0, 0};   // degrees
     MinMax rotationSpeed{0, 0};   // degrees per second
-    std::vector<Color> startColors{Color{1, 1, 1, 1}};
+    std::vector<Color> startColors = std::vector<Color>(1, Color{1, 1, 1, 1});
     Vector2 gravity{0, 0}; // world units per second squared
 
     // Where particles start: the object's position, a disc of `radius`, or a

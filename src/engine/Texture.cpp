@@ -4,21 +4,49 @@
 
 #include "engine/Graphics.h"
 
-Texture::Texture(SDL_Surface* s, std::string name_) : surface(s), name(std::move(name_)) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
+namespace {
+SDL_Surface* AsRgba(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+} // namespace
+
+Texture::Texture(SDL_Surface* s, std::string name_) : surface(AsRgba(s)), name(std::move(name_)) {
     if (surface) {
         width = surface->w;
         height = surface->h;
     }
 }
 
+Texture::Texture(int w, int h, std::function<SDL_Surface*()> paint, std::string name_)
+    : painting(
+          std::async(std::launch::async, [paint = std::move(paint)] { return AsRgba(paint()); })),
+      surface(nullptr), width(w), height(h), name(std::move(name_)) {}
+
 Texture::~Texture() {
     ReleaseNative();
+    Ready();
     if (surface) SDL_FreeSurface(surface);
+}
+
+void Texture::Ready() const {
+    if (!painting.valid()) return;
+    surface = painting.get();
+    if (surface && (surface->w != width || surface->h != height)) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    if (!surface) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface) SDL_FillRect(surface, nullptr, 0);
+    }
+}
+
+SDL_Surface* Texture::Surface() const {
+    Ready();
+    return surface;
 }
 
 std::shared_ptr<Texture> Texture::Filled(int w, int h, Color c, std::string name) {
@@ -30,6 +58,7 @@ std::shared_ptr<Texture> Texture::Filled(int w, int h, Color c, std::string name
 }
 
 Color Texture::PixelAt(int x, int y) const {
+    Ready();
     if (!surface || x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
     const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
     const Uint8* p = row + x * 4;
@@ -40,6 +69,7 @@ SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer) {
     const std::uint64_t serial = Graphics::SerialOf(renderer);
     if (native && nativeOwner == renderer && nativeSerial == serial) return native;
     ReleaseNative();
+    Ready();
     native = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
     nativeOwner = renderer;
     nativeSerial = serial;

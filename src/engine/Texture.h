@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,11 @@ class Texture {
   public:
     // Takes ownership of the surface (any format; kept as RGBA32).
     explicit Texture(SDL_Surface* surface, std::string name = {});
+    // A picture of a known size painted by `paint` on another thread; its
+    // pixels are waited for when first needed, so that a scene's pictures
+    // are painted side by side while it is built. `paint` returns a surface
+    // of that size (or null: the picture stays transparent).
+    Texture(int width, int height, std::function<SDL_Surface*()> paint, std::string name);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -28,7 +35,7 @@ class Texture {
     const std::string& Name() const { return name; }
     // Colour of one pixel (0..width-1, 0..height-1 from the top left).
     Color PixelAt(int x, int y) const;
-    SDL_Surface* Surface() const { return surface; }
+    SDL_Surface* Surface() const;
     // The renderer's copy, made on first use. The copy is kept for one
     // renderer at a time and released with the texture while a Graphics
     // still draws on that renderer (see Graphics).
@@ -36,8 +43,11 @@ class Texture {
 
   private:
     void ReleaseNative();
+    // Takes the painted surface, once, in RGBA32 at the promised size.
+    void Ready() const;
 
-    SDL_Surface* surface;
+    mutable std::future<SDL_Surface*> painting;
+    mutable SDL_Surface* surface;
     SDL_Texture* native = nullptr;
     SDL_Renderer* nativeOwner = nullptr;
     std::uint64_t nativeSerial = 0; // serial of the Graphics drawing on nativeOwner

@@ -14,6 +14,7 @@
 #include "engine/SpriteShatter.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "reading/ReadingGame.h"
 
 namespace {
 
@@ -100,22 +101,6 @@ class SpawnerRig {
     CharacterRelease* spawner = nullptr;
 };
 
-
-// The longest run of other objects between two target letters.
-int LongestGap(const std::vector<std::string>& names) {
-    int longest = 0, run = 0;
-    bool seenTarget = false;
-    for (const std::string& name : names) {
-        if (name == mainName) {
-            if (seenTarget) longest = std::max(longest, run);
-            seenTarget = true;
-            run = 0;
-        } else {
-            ++run;
-        }
-    }
-    return longest;
-}
 
 TEST(CharacterRelease, TheSpacingBoundsWhatFallsBetweenTargetLetters) {
     for (int spacing : {1, 2}) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "core/EventManager.h"
@@ -62,6 +63,55 @@ struct Attempt {
     ReadingGame game;
     Reporter report;
 };
+
+// The names of the next `count` objects released, as they appear under the cloud.
+std::vector<std::string> RecordReleases(ReadingGame& game, int count) {
+    const float cloudY = game.Spawner().cloud->transform.Position().y;
+    std::vector<std::string> names;
+    std::vector<bool> wasAtCloud(game.Spawner().fallingObjects.size());
+    while (static_cast<int>(names.size()) < count) {
+        game.Wait(1.0 / 60);
+        for (size_t i = 0; i < wasAtCloud.size(); ++i) {
+            const GameObject* o = game.Spawner().fallingObjects[i]->gameObject;
+            const bool atCloud =
+                o->ActiveInHierarchy() && std::abs(o->transform.Position().y - cloudY) < 1e-4f;
+            if (atCloud && !wasAtCloud[i]) names.push_back(o->name);
+            wasAtCloud[i] = atCloud;
+        }
+    }
+    return names;
+}
+
+TEST(ReadingLevel, TheSpacingFollowsTheLetterOfThePreviousAttempt) {
+    ReadingGame game;
+    game.Manager().levelPerChar.characterLevel = {{6}}; // no stage ends while we watch
+    Reporter report(game);
+    struct Step {
+        int letter;
+        bool restart;
+        int spacing;
+    };
+    const Step steps[] = {
+        {3, false, 1}, // the first attempt after the scene loads, whatever the letter
+        {0, false, 2}, // after D
+        {1, false, 1}, // B after A
+        {2, false, 2}, // C after B
+        {2, true, 2},  // C restarted
+    };
+    bool first = true;
+    for (const Step& s : steps) {
+        if (s.restart) {
+            report.Play("wrong wrong wrong");
+            game.Wait(1.05);
+        } else {
+            if (!first) game.Script("tap gamePlayBackButton\n");
+            game.ChooseLetter(s.letter);
+        }
+        first = false;
+        const std::vector<std::string> names = RecordReleases(game, 8);
+        EXPECT_EQ(LongestGap(names), s.spacing) << "letter " << s.letter;
+    }
+}
 
 TEST(ReadingLevel, LostLettersCountTowardTheStageButLosingItsLastOneRestartsIt) {
     {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/Constants.h"
 #include "core/ModuleHandler.h"
 #include "core/checkMode.h"
@@ -71,4 +73,19 @@ CharacterRelease& ReadingGame::Spawner() {
 
 CarousalAnimation& ReadingGame::Carousel() {
     return *UIManger::instance->carousal;
+}
+
+int LongestGap(const std::vector<std::string>& names) {
+    int longest = 0, run = 0;
+    bool seenTarget = false;
+    for (const std::string& name : names) {
+        if (name == CharacterRelease::nameMainCharacter) {
+            if (seenTarget) longest = std::max(longest, run);
+            seenTarget = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return longest;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "scenes/SceneHarness.h"
 
@@ -43,3 +44,7 @@ class ReadingGame {
 
     SceneHarness harness;
 };
+
+// The longest run of other objects between two target letters ("Main") in a
+// list of released objects' names.
+int LongestGap(const std::vector<std::string>& names);

@@ -1,0 +1,168 @@
+// The reading scene in play: its whole pool falling, a finger held and
+// moving with its trail and sparks, and a picture shattering every second;
+// stepped headless without drawing, and drawn at 1280x720 in software.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/Game.h"
+#include "core/Constants.h"
+#include "core/ModuleHandler.h"
+#include "core/checkMode.h"
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Graphics.h"
+#include "engine/Input.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Random.h"
+#include "engine/Screen.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/SpriteShatter.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
+#include "engine/TrailRenderer.h"
+#include "engine/World.h"
+#include "presentation/CarousalAnimation.h"
+#include "reading/CharacterRelease.h"
+#include "reading/PlayerScript.h"
+#include "reading/ReadingAlphabetLevelManager.h"
+#include "reading/UIManger.h"
+
+namespace {
+
+constexpr float frame = 1.0f / 60;
+constexpr long long finger = 1;
+
+struct ReadingFrame {
+    ReadingFrame() {
+        Time::Reset();
+        Input::Reset();
+        Game::ResetRunState();
+        Random::Seed(5);
+        Camera::main = nullptr;
+        Screen::width = 1280;
+        Screen::height = 720;
+        Application::Prefs().Open(":memory:");
+        Audio::Open(false);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        graphics = std::make_unique<Graphics>(renderer, surface);
+
+        world = std::make_unique<World>();
+        Game::RegisterScenes(*world);
+        checkMode::modeset = 2;
+        ModuleHandler::ReadingLevel(2);
+        world->LoadSceneNow(Constants::learningScene);
+        world->Frame(frame);
+        CarousalAnimation& carousel = *UIManger::instance->carousal;
+        carousel.PlayAndStopCarousalAnimation(); // the opening song stops
+        carousel.SetLetterPop(1);
+        carousel.OnClickOnCharacter();
+        ReadingAlphabetLevelManager& manager = *ReadingAlphabetLevelManager::instance;
+        while (!manager.player->ActiveSelf())
+            world->Frame(frame); // the hand demonstration
+        spawner = manager.characterRelease;
+        spawner->isTutorialOn = true; // the pool is placed here instead
+
+        // Every slot a picture, spread over the screen, falling.
+        const auto& pictures = spawner->distractorSprites;
+        for (size_t i = 0; i < spawner->fallingObjects.size(); ++i) {
+            SpriteRenderer* slot = spawner->fallingObjects[i];
+            slot->gameObject->SetActive(true);
+            slot->gameObject->name = CharacterRelease::nameDistractorCharacter;
+            slot->sprite = pictures[i % pictures.size()];
+            spawner->fallingObjectsExplodeScript[i]->Rebuild();
+            slot->transform().SetPosition({-7.0f + 2.0f * static_cast<float>(i),
+                                           3.5f - 0.9f * static_cast<float>(i % 8), 0});
+        }
+        sparks = manager.player->GetComponent<ParticleSystem>();
+        sparks->Play();
+        for (int i = 0; i < 120; ++i)
+            Step(); // trail, sparks and fragments at their steady state
+        if (const char* off = std::getenv("OFF"))
+            for (std::string name : {"background", "cloud", "Canvas", "fallingObjects", "player", "avatar"})
+                if (std::string(off).find(name) != std::string::npos) world->Find(name)->SetActive(false);
+    }
+    ~ReadingFrame() {
+        world.reset();
+        graphics.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        Audio::Close();
+        Application::Prefs().Close();
+    }
+
+    // One frame: the finger circles low on the screen, below the pictures,
+    // which come back to the top before they reach it; one shatters each second.
+    void Step() {
+        ++frames;
+        const float a = static_cast<float>(frames) * 0.15f;
+        const float x = 640 + 400 * std::cos(a), y = 660 + 30 * std::sin(a);
+        Input::BeginFrame();
+        if (frames == 1)
+            Input::PointerDown(finger, x, y);
+        else
+            Input::PointerMove(finger, x, y);
+        for (size_t i = 0; i < spawner->fallingObjects.size(); ++i) {
+            GameObject* slot = spawner->fallingObjects[i]->gameObject;
+            if (!slot->ActiveSelf() || slot->transform.Position().y < -2.0f) {
+                slot->SetActive(true);
+                slot->transform.SetPosition({slot->transform.Position().x, 4.5f, 0});
+            }
+        }
+        if (frames % 60 == 0)
+            spawner->fallingObjectsExplodeScript[(frames / 60) % 8]->Fire();
+        world->Frame(frame);
+    }
+
+    // Pictures on screen, to show the scene is still the one measured.
+    int Falling() const {
+        int n = 0;
+        for (SpriteRenderer* slot : spawner->fallingObjects)
+            n += slot->gameObject->ActiveSelf() && slot->sprite;
+        return n;
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["falling"] = Falling();
+        state.counters["sparks"] = sparks->ParticleCount();
+        state.counters["trail"] =
+            static_cast<double>(sparks->gameObject->GetComponent<TrailRenderer>()->Points().size());
+    }
+
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<Graphics> graphics;
+    std::unique_ptr<World> world;
+    CharacterRelease* spawner = nullptr;
+    ParticleSystem* sparks = nullptr;
+    long long frames = 0;
+};
+
+void BM_ReadingFrameLogic(benchmark::State& state) {
+    ReadingFrame scene;
+    for (auto _ : state)
+        scene.Step();
+    scene.Report(state);
+}
+BENCHMARK(BM_ReadingFrameLogic)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadingFrameDraw(benchmark::State& state) {
+    ReadingFrame scene;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Step();
+        state.ResumeTiming();
+        DrawFrame(*scene.world, *scene.graphics);
+    }
+    scene.Report(state);
+}
+BENCHMARK(BM_ReadingFrameDraw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
