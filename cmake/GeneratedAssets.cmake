@@ -26,6 +26,8 @@ add_library(synth STATIC
   ${SYNTH_DIR}/Tunes.cpp
   ${SYNTH_DIR}/WavFile.cpp)
 target_include_directories(synth PUBLIC ${PROJECT_SOURCE_DIR}/tools)
+# The sound groups' names come from the game's own table.
+target_include_directories(synth PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(synth PUBLIC nlohmann_json::nlohmann_json)
 # Optimised in every build type: debug builds run it too, to make the sounds.
 target_compile_options(synth PRIVATE -O2)

@@ -87,3 +87,32 @@ enum class SoundTypeList : int {
     Trophy = 26,
 };
 constexpr int soundTypeCount = 27;
+
+// The sound kinds' names, by number: the group names of the sound list.
+inline constexpr const char* soundTypeNames[soundTypeCount] = {"Background",
+                                                               "Win",
+                                                               "Lose",
+                                                               "MainMenu",
+                                                               "Button",
+                                                               "CardTurn",
+                                                               "ScreenTransisiton",
+                                                               "Appreciation",
+                                                               "Disappointment",
+                                                               "DingSound",
+                                                               "GoodJob",
+                                                               "Intro",
+                                                               "TutorialCut",
+                                                               "TutorialWrite",
+                                                               "TutorialMatch",
+                                                               "SelectAvatar",
+                                                               "SelectLetter",
+                                                               "AlphabetSound",
+                                                               "AlphabetSong",
+                                                               "TutorialMemory",
+                                                               "Clap",
+                                                               "CongoYouGot",
+                                                               "SelectLevel",
+                                                               "TheBoy",
+                                                               "TheGirl",
+                                                               "YouSelected",
+                                                               "Trophy"};

@@ -2,33 +2,12 @@
 
 #include "core/DataFile.h"
 
-const std::array<std::string, soundTypeCount> SoundList::groupNames = {"Background",
-                                                                       "Win",
-                                                                       "Lose",
-                                                                       "MainMenu",
-                                                                       "Button",
-                                                                       "CardTurn",
-                                                                       "ScreenTransisiton",
-                                                                       "Appreciation",
-                                                                       "Disappointment",
-                                                                       "DingSound",
-                                                                       "GoodJob",
-                                                                       "Intro",
-                                                                       "TutorialCut",
-                                                                       "TutorialWrite",
-                                                                       "TutorialMatch",
-                                                                       "SelectAvatar",
-                                                                       "SelectLetter",
-                                                                       "AlphabetSound",
-                                                                       "AlphabetSong",
-                                                                       "TutorialMemory",
-                                                                       "Clap",
-                                                                       "CongoYouGot",
-                                                                       "SelectLevel",
-                                                                       "TheBoy",
-                                                                       "TheGirl",
-                                                                       "YouSelected",
-                                                                       "Trophy"};
+const std::array<std::string, soundTypeCount> SoundList::groupNames = [] {
+    std::array<std::string, soundTypeCount> names;
+    for (int i = 0; i < soundTypeCount; ++i)
+        names[i] = soundTypeNames[i];
+    return names;
+}();
 
 const SoundGroup* SoundList::Group(int index) const {
     if (index < 0 || index >= static_cast<int>(listOfGroups.size())) return nullptr;

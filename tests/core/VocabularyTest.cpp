@@ -49,6 +49,11 @@ TEST(Vocabulary, EnumerationNumbersAreTheStoredForms) {
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;
     EXPECT_EQ(soundTypeCount, 27);
+    // The sound list's group names follow the numbers.
+    EXPECT_STREQ(soundTypeNames[int(SoundTypeList::Background)], "Background");
+    EXPECT_STREQ(soundTypeNames[int(SoundTypeList::ScreenTransisiton)], "ScreenTransisiton");
+    EXPECT_STREQ(soundTypeNames[int(SoundTypeList::AlphabetSound)], "AlphabetSound");
+    EXPECT_STREQ(soundTypeNames[int(SoundTypeList::Trophy)], "Trophy");
     EXPECT_EQ(levelCount, 8);
 }
 

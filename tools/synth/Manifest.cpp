@@ -1,41 +1,21 @@
 #include "synth/Manifest.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <stdexcept>
+
+#include "core/Enumerations.h"
 
 namespace synth {
 
 const std::vector<std::string>& ManifestGroups() {
-    static const std::vector<std::string> groups = {"Background",
-                                                    "Win",
-                                                    "Lose",
-                                                    "MainMenu",
-                                                    "Button",
-                                                    "CardTurn",
-                                                    "ScreenTransisiton",
-                                                    "Appreciation",
-                                                    "Disappointment",
-                                                    "DingSound",
-                                                    "GoodJob",
-                                                    "Intro",
-                                                    "TutorialCut",
-                                                    "TutorialWrite",
-                                                    "TutorialMatch",
-                                                    "SelectAvatar",
-                                                    "SelectLetter",
-                                                    "AlphabetSound",
-                                                    "AlphabetSong",
-                                                    "TutorialMemory",
-                                                    "Clap",
-                                                    "CongoYouGot",
-                                                    "SelectLevel",
-                                                    "TheBoy",
-                                                    "TheGirl",
-                                                    "YouSelected",
-                                                    "Trophy",
-                                                    "BeltNames",
-                                                    "WritingChimes"};
+    // The game's sound groups, then the two lists only the manifest keeps.
+    static const std::vector<std::string> groups = [] {
+        std::vector<std::string> names(std::begin(soundTypeNames), std::end(soundTypeNames));
+        names.insert(names.end(), {"BeltNames", "WritingChimes"});
+        return names;
+    }();
     return groups;
 }
 
