@@ -6,8 +6,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 #include "app/Game.h"
 #include "core/Constants.h"
@@ -77,16 +75,13 @@ struct ReadingFrame {
             slot->gameObject->name = CharacterRelease::nameDistractorCharacter;
             slot->sprite = pictures[i % pictures.size()];
             spawner->fallingObjectsExplodeScript[i]->Rebuild();
-            slot->transform().SetPosition({-7.0f + 2.0f * static_cast<float>(i),
-                                           3.5f - 0.9f * static_cast<float>(i % 8), 0});
+            slot->transform().SetPosition(
+                {-7.0f + 2.0f * static_cast<float>(i), 3.5f - 0.9f * static_cast<float>(i % 8), 0});
         }
         sparks = manager.player->GetComponent<ParticleSystem>();
         sparks->Play();
         for (int i = 0; i < 120; ++i)
             Step(); // trail, sparks and fragments at their steady state
-        if (const char* off = std::getenv("OFF"))
-            for (std::string name : {"background", "cloud", "Canvas", "fallingObjects", "player", "avatar"})
-                if (std::string(off).find(name) != std::string::npos) world->Find(name)->SetActive(false);
     }
     ~ReadingFrame() {
         world.reset();
@@ -115,8 +110,7 @@ struct ReadingFrame {
                 slot->transform.SetPosition({slot->transform.Position().x, 4.5f, 0});
             }
         }
-        if (frames % 60 == 0)
-            spawner->fallingObjectsExplodeScript[(frames / 60) % 8]->Fire();
+        if (frames % 60 == 0) spawner->fallingObjectsExplodeScript[(frames / 60) % 8]->Fire();
         world->Frame(frame);
     }
 

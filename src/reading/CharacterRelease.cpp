@@ -132,10 +132,8 @@ void CharacterRelease::SpawnCharacters(const std::shared_ptr<Sprite>& picture,
         renderer->color = Color(1, 1, 1, 1); // the picture keeps its own colours
     } else if (objectName == nameMainCharacter) {
         const int count = static_cast<int>(randomMainLetterColorArray.size());
-        renderer->color =
-            randomMainLetterColorArray[(mainLetterColorIndex +
-                                        (*intLetterArray)[mainLetterColorCounter % 8]) %
-                                       count];
+        renderer->color = randomMainLetterColorArray
+            [(mainLetterColorIndex + (*intLetterArray)[mainLetterColorCounter % 8]) % count];
         ++mainLetterColorCounter;
     }
     // The collider covers the picture as drawn; the box is scaled with the object.

@@ -17,7 +17,7 @@ class SpriteRenderer;
 // a demonstration; it disables itself at the end.
 class LearningTutorial : public Component {
   public:
-    GameObject* player = nullptr;         // the cutting stroke, hidden meanwhile
+    GameObject* player = nullptr;          // the cutting stroke, hidden meanwhile
     std::vector<Movedownward*> objectList; // movers of the spawner's pool, same order
     Collider2D* hand = nullptr;            // the hand's trigger; its object is the hand
     SpriteRenderer* handRendarer = nullptr;

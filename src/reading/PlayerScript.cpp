@@ -16,7 +16,6 @@ void PlayerScript::Update() {
     const InputManager& input = *InputManager::instance;
     if (input.Tapped()) {
         hit = false;
-        hitMoreThanOne = false;
         iniitalValue = input.GetWorldPosition();
     }
     if (input.Pressed()) {
@@ -27,16 +26,12 @@ void PlayerScript::Update() {
     if (input.Released()) {
         collide2D->SetEnabled(false);
         hit = false;
-        hitMoreThanOne = false;
     }
 }
 
 void PlayerScript::OnTriggerEnter2D(Collider2D* other) {
-    if (!InputManager::instance->Pressed()) return;
-    if (hit) {
-        hitMoreThanOne = true;
-        return;
-    }
+    // Touches after the stroke's one cut change nothing.
+    if (!InputManager::instance->Pressed() || hit) return;
     hit = true;
     GameObject* cut = other->gameObject;
     // Judged first, while the object still has its name.

@@ -25,5 +25,4 @@ class PlayerScript : public Component {
 
     Vector3 iniitalValue; // where the stroke began
     bool hit = false;     // the stroke has cut its object
-    bool hitMoreThanOne = false;
 };

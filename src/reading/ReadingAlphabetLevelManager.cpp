@@ -23,9 +23,9 @@ namespace {
 using Kind = CharacterAnimationPosition;
 
 constexpr int lastLetter = 25;
-constexpr int releasedTargets = 6;   // target letters the spawner releases per attempt
+constexpr int releasedTargets = 6; // target letters the spawner releases per attempt
 constexpr int releasedDistractors = 20;
-constexpr int restartAfter = 3;      // wrong cuts, or lost target letters
+constexpr int restartAfter = 3; // wrong cuts, or lost target letters
 
 CharacterAnimationHandler& Avatar() {
     return *CharacterAnimationHandler::instance;
@@ -125,8 +125,7 @@ void ReadingAlphabetLevelManager::OnAlphabetLevelStop() {
 
 void ReadingAlphabetLevelManager::OnBackButtonClicked() {
     judging = false;
-    OnAlphabetLevelStop();
-    characterRelease->SetEnabled(false);
+    OnAlphabetLevelStop(); // the spawner is disabled with the attempt
 }
 
 void ReadingAlphabetLevelManager::Restart() {
@@ -185,8 +184,8 @@ void ReadingAlphabetLevelManager::UpdateProgress() {
     const bool small = ModuleHandler::ReadingLevel() == 1;
     if (characterAlphabetIndex == lastLetter) {
         // Completing level kind n opens level n + 1.
-        const int level = static_cast<int>(small ? LevelsList::SmallReading
-                                                 : LevelsList::CapitalReading);
+        const int level =
+            static_cast<int>(small ? LevelsList::SmallReading : LevelsList::CapitalReading);
         if (store.GetIntValue(UIDataManager::LevelList, 0) <= level) {
             store.SetIntValue(UIDataManager::LevelList, level + 1);
             record.LevelList = level + 1;

@@ -5,7 +5,6 @@
 #include "engine/Routine.h"
 #include "reading/LevelPerChar.h"
 
-class BeltsLevels;
 class CharacterRelease;
 class GameObject;
 class LearningBelts;
@@ -31,7 +30,6 @@ class ReadingAlphabetLevelManager : public Component {
     static inline ReadingAlphabetLevelManager* instance = nullptr;
 
     GameObject* player = nullptr; // the cutting stroke; shown only while the child may cut
-    std::shared_ptr<const BeltsLevels> beltsLevel;
     LearningTutorial* tutorial = nullptr;
     CharacterRelease* characterRelease = nullptr;
     LevelPerChar levelPerChar;

@@ -108,8 +108,7 @@ void ReadingGamePlayView::BackToMainMenu() {
         ->OnBackButtonClick();
 }
 
-void ReadingGamePlayView::BeltColorChangeFunction(int index) {
-    beltIndex = index;
+void ReadingGamePlayView::BeltColorChangeFunction(int /*index*/) {
     characterDrawnBool = true;
     checkLevelChange = true;
 }

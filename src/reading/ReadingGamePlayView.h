@@ -25,19 +25,17 @@ class ReadingGamePlayView : public Component {
     void NextButtonStatusSet(bool status);
     // Grows the halo with the letter from 0 to full size over effectTime
     // (show), or shrinks it back; then the halo's animation plays.
-    void HaloEffectHandler(float effectTime, std::shared_ptr<Sprite> letterSprite, Color letterColor,
-                           bool show);
+    void HaloEffectHandler(float effectTime, std::shared_ptr<Sprite> letterSprite,
+                           Color letterColor, bool show);
     // The next button's action: back to the letter selection with the
     // following letter in front, or after Z to the main menu.
     void OnNextButtonCLickes();
     void indexSetter(int index) { alphabetIndex = index; }
     // Arms the next button to first only put the halo away, then advance
-    // after a fade.
+    // after a fade. The belt's index is not needed here.
     void BeltColorChangeFunction(int index);
     // Hides the next button and presses it by itself 4.5 s later.
     void NextButtoAutoClick();
-
-    int AlphabetIndex() const { return alphabetIndex; }
 
   protected:
     void OnEnable() override;
@@ -55,6 +53,5 @@ class ReadingGamePlayView : public Component {
     int alphabetIndex = 0;
     bool characterDrawnBool = false;
     bool checkLevelChange = false;
-    int beltIndex = 0;
     RoutineHandle fadeOut;
 };

@@ -15,8 +15,8 @@ float Number(const DataFile& file, const Json& object, const std::string& key, f
         return fallback;
     }
     if (!it->is_number() || *it < low || *it > high) {
-        file.Error(key, "is not a number from " + std::to_string(low) + " to " +
-                            std::to_string(high));
+        file.Error(key,
+                   "is not a number from " + std::to_string(low) + " to " + std::to_string(high));
         return fallback;
     }
     return it->get<float>();
@@ -42,8 +42,8 @@ ReadingSceneData ReadingSceneData::Load(const std::string& relativePath) {
     const Json& stages = file.Array(root, "characterLevel", "characterLevel");
     for (size_t i = 0; i < stages.size(); ++i) {
         const std::string field = "characterLevel[" + std::to_string(i) + "].noOfMainCharacter";
-        const auto it = stages[i].is_object() ? stages[i].find("noOfMainCharacter")
-                                              : stages[i].end();
+        const auto it =
+            stages[i].is_object() ? stages[i].find("noOfMainCharacter") : stages[i].end();
         if (it == stages[i].end() || !it->is_number_integer() || *it < 1) {
             file.Error(field, "is not a whole number of at least 1");
             continue;
@@ -77,9 +77,9 @@ ReadingSceneData ReadingSceneData::Load(const std::string& relativePath) {
         file.Error("distractorSprites", "is empty; a star is used");
         data.distractorSprites.push_back("art/objects/star.svg");
     }
-    for (auto [list, key] : {std::pair{&data.randomColorArray, "randomColorArray"},
-                             std::pair{&data.randomMainLetterColorArray,
-                                       "randomMainLetterColorArray"}})
+    for (auto [list, key] :
+         {std::pair{&data.randomColorArray, "randomColorArray"},
+          std::pair{&data.randomMainLetterColorArray, "randomMainLetterColorArray"}})
         if (list->empty()) {
             file.Error(key, "is empty; white is used");
             list->push_back(Color());

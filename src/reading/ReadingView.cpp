@@ -18,7 +18,8 @@ void ReadingView::OnEnable() {
 // comes a frame after the letter's name.
 Routine ReadingView::PromptWhenFree() {
     co_await NextFrame();
-    co_await WaitUntil([this] { return !InputScreen->IsActiveAndEnabled() || !InputScreen->raycastTarget; });
+    co_await WaitUntil(
+        [this] { return !InputScreen->IsActiveAndEnabled() || !InputScreen->raycastTarget; });
     SoundManager::Instance->MakeSound(SoundTypeList::SelectLetter);
 }
 

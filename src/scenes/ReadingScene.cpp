@@ -78,15 +78,28 @@ constexpr int letterPixelSize = 280;
 // about 1.5 cm on a small phone.
 constexpr float buttonSize = 240;
 
-// A picture drawn crisp at the screen's size: SVGs are made for 1080 lines.
-std::shared_ptr<Sprite> Picture(const std::string& path, float pixelsPerUnit = 100,
-                                Vector2 pivot = {0.5f, 0.5f}) {
-    const float scale = std::max(1.0f, Screen::height / 1080.0f);
+constexpr float cameraSize = 5; // half the height of the world shown
+
+// A picture rasterised at the size it is drawn at, so that it is sharp and
+// cheap to draw: `longerSide` world units (or canvas units of the 1080-line
+// canvas) for its longer side on this screen.
+std::shared_ptr<Sprite> Picture(const std::string& path, float longerSide,
+                                float screenPixelsPerUnit, Vector2 pivot = {0.5f, 0.5f}) {
+    const auto natural = Assets::LoadTexture(path);
+    const float naturalSide = static_cast<float>(std::max(natural->Width(), natural->Height()));
     auto sprite = std::make_shared<Sprite>();
-    sprite->texture = Assets::LoadTexture(path, scale);
-    sprite->pixelsPerUnit = pixelsPerUnit * scale;
+    sprite->texture = Assets::LoadTexture(path, longerSide * screenPixelsPerUnit / naturalSide);
+    const int side = std::max(sprite->texture->Width(), sprite->texture->Height());
+    sprite->pixelsPerUnit = static_cast<float>(side) / longerSide;
     sprite->pivot = pivot;
     return sprite;
+}
+std::shared_ptr<Sprite> WorldPicture(const std::string& path, float longerSide,
+                                     Vector2 pivot = {0.5f, 0.5f}) {
+    return Picture(path, longerSide, Screen::height / (2 * cameraSize), pivot);
+}
+std::shared_ptr<Sprite> UiPicture(const std::string& path, float longerSide) {
+    return Picture(path, longerSide, Screen::height / 1080.0f);
 }
 
 // What the builders hand each other.
@@ -96,7 +109,6 @@ struct Parts {
     CharacterRelease* spawner = nullptr;
     LearningTutorial* tutorial = nullptr;
     ReadingAlphabetLevelManager* manager = nullptr;
-    UIManger* hub = nullptr;
     ScoreManager* score = nullptr;
 };
 
@@ -163,8 +175,8 @@ void BuildAvatar(World& world) {
     view->skeletonData = skeleton;
     view->material = material;
     view->sortingOrder = avatarOrder;
-    const auto& names = CharacterAnimationHandler::AnimationTableFor(record.gender,
-                                                                      record.LevelList);
+    const auto& names =
+        CharacterAnimationHandler::AnimationTableFor(record.gender, record.LevelList);
     view->SetAnimationName(names[static_cast<int>(CharacterAnimationPosition::Idle)]);
 
     // The belt ceremony's big avatar is not used here but must exist.
@@ -189,8 +201,8 @@ void BuildAvatar(World& world) {
                           Color::Hex(0x74c0fc)};
     stars->sortingOrder = celebrationOrder;
 
-    auto* handler = world.CreateObject("CharacterAnimationHandler")
-                        ->AddComponent<CharacterAnimationHandler>();
+    auto* handler =
+        world.CreateObject("CharacterAnimationHandler")->AddComponent<CharacterAnimationHandler>();
     handler->skeletonAnimations = {view};
     handler->UIAnimation = bigView;
     handler->characterParticles = stars;
@@ -200,7 +212,8 @@ void BuildAvatar(World& world) {
 void BuildBackground(World& world) {
     GameObject* background = world.CreateObject("background");
     auto* picture = background->AddComponent<SpriteRenderer>();
-    picture->sprite = Picture("art/backgrounds/reading.svg");
+    const float viewWidth = 2 * cameraSize * Screen::width / static_cast<float>(Screen::height);
+    picture->sprite = WorldPicture("art/backgrounds/reading.svg", viewWidth);
     picture->sortingOrder = backgroundOrder;
     background->AddComponent<ResizeBackground>();
 }
@@ -209,11 +222,11 @@ void BuildBackground(World& world) {
 GameObject* BuildCloud(World& world) {
     GameObject* cloud = world.CreateObject("cloud");
     cloud->transform.localPosition = {0, cloudHeight, 0};
-    const auto picture = Picture("art/cloud.svg");
+    const auto picture = WorldPicture("art/cloud.svg", 4.3f);
     for (int i = 0; i < 6; ++i) {
         GameObject* puff = world.CreateObject("puff" + std::to_string(i), cloud);
         puff->transform.localPosition = {-8.5f + 3.4f * i, i % 2 ? 0.35f : -0.05f, 0};
-        const float size = i % 2 ? 1.05f : 1.2f;
+        const float size = i % 2 ? 0.88f : 1.0f;
         puff->transform.localScale = {size, size, 1};
         auto* renderer = puff->AddComponent<SpriteRenderer>();
         renderer->sprite = picture;
@@ -228,11 +241,8 @@ void BuildPool(World& world, Parts& parts, GameObject* cloud) {
     spawner.cloud = cloud;
     spawner.randomColorArray = data.randomColorArray;
     spawner.randomMainLetterColorArray = data.randomMainLetterColorArray;
-    for (const std::string& path : data.distractorSprites) {
-        const auto texture = Assets::LoadTexture(path);
-        const float longer = static_cast<float>(std::max(texture->Width(), texture->Height()));
-        spawner.distractorSprites.push_back(Picture(path, longer / data.pictureSize));
-    }
+    for (const std::string& path : data.distractorSprites)
+        spawner.distractorSprites.push_back(WorldPicture(path, data.pictureSize));
 
     GameObject* pool = world.CreateObject("fallingObjects");
     for (int i = 0; i < data.poolSize; ++i) {
@@ -276,8 +286,8 @@ void BuildPlayer(World& world, Parts& parts) {
     trail->startWidth = 0.45f;
     trail->endWidth = 0.05f;
     trail->minVertexDistance = 0.05f;
-    trail->startColor = Color::Hex(0xfff3bf);
-    trail->endColor = Color::Hex(0xff922b, 0);
+    trail->startColor = Color::Hex(0xffe066);
+    trail->endColor = Color::Hex(0xff6b6b, 0);
     trail->sortingOrder = trailOrder;
     auto* keeper = player->AddComponent<TrailMaintainer>();
     keeper->trail = trail;
@@ -306,7 +316,7 @@ void BuildPlayer(World& world, Parts& parts) {
 void BuildHand(World& world, LearningTutorial& tutorial) {
     GameObject* hand = world.CreateObject("hand");
     auto* picture = hand->AddComponent<SpriteRenderer>();
-    picture->sprite = Picture("art/hand.svg", 110, {0.27f, 0.88f}); // the pivot at the fingertip
+    picture->sprite = WorldPicture("art/hand.svg", 2.5f, {0.27f, 0.88f}); // pivot at the fingertip
     picture->sortingOrder = handOrder;
     auto* touch = hand->AddComponent<CircleCollider2D>();
     touch->isTrigger = true;
@@ -339,12 +349,11 @@ void WireManager(Parts& parts) {
     manager.characterRelease = parts.spawner;
     manager.levelPerChar = parts.data.levelPerChar;
     // Capital letters are letterHeight high; small ones keep their size next to them.
-    const float letterUnits = static_cast<float>(Assets::LetterPicture("A", letterPixelSize)->Height()) /
-                              parts.data.letterHeight;
+    const float letterUnits =
+        static_cast<float>(Assets::LetterPicture("A", letterPixelSize)->Height()) /
+        parts.data.letterHeight;
     manager.capitalLetters = LearningBelts::Create(true, letterPixelSize, letterUnits);
     manager.smallLetters = LearningBelts::Create(false, letterPixelSize, letterUnits);
-    manager.beltsLevel =
-        BeltsLevels::Load("data/belts.json", GameSubscriptionStatus::Shared().gender, nullptr);
     for (const auto& letter : manager.capitalLetters->alphabetList)
         parts.spawner->distractorCapitalSprites.push_back(letter);
     for (const auto& letter : manager.smallLetters->alphabetList)
@@ -357,7 +366,7 @@ GameObject* IconButton(World& world, GameObject* parent, const std::string& name
                        Vector2 position, const std::string& icon, std::function<void()> onClick,
                        float size = buttonSize) {
     GameObject* button = Element(world, parent, name, anchor, position, {size, size});
-    AddImage(button, Color(1, 1, 1), Picture(icon));
+    AddImage(button, Color(1, 1, 1), UiPicture(icon, size));
     AddButton(button, std::move(onClick));
     return button;
 }
@@ -377,9 +386,10 @@ AnimationClip HaloClip() {
     AnimationClip clip;
     clip.length = 6;
     clip.loop = true;
-    clip.tracks.push_back({"haloEfffect/haloRing",
-                           AnimatedProperty::Rotation,
-                           {AnimationCurve(), AnimationCurve(), AnimationCurve::Linear(0, 0, 6, -360)}});
+    clip.tracks.push_back(
+        {"haloEfffect/haloRing",
+         AnimatedProperty::Rotation,
+         {AnimationCurve(), AnimationCurve(), AnimationCurve::Linear(0, 0, 6, -360)}});
     const AnimationCurve breathe({{0, 1}, {1.5f, 1.12f}, {3, 1}, {4.5f, 1.12f}, {6, 1}});
     clip.tracks.push_back({"haloEfffect/haloLetter", AnimatedProperty::Scale, {breathe, breathe}});
     return clip;
@@ -397,14 +407,12 @@ ReadingView* BuildSelectionScreen(World& world, GameObject* canvas, CarousalAnim
     GameObject* tapArea = Element(world, screen, "carousalButton", center, {0, -120}, {520, 520});
     AddImage(tapArea, clear);
     view->carousalButton = AddButton(tapArea, [&carousel] { carousel.OnClickOnCharacter(); });
-    view->leftButton =
-        IconButton(world, screen, "leftButton", center, {-560, -120}, "art/ui/left.svg",
-                   [&carousel] { carousel.LeftButton(); })
-            ->GetComponent<Image>();
-    view->rightButton =
-        IconButton(world, screen, "rightButton", center, {560, -120}, "art/ui/right.svg",
-                   [&carousel] { carousel.RightButton(); })
-            ->GetComponent<Image>();
+    view->leftButton = IconButton(world, screen, "leftButton", center, {-560, -120},
+                                  "art/ui/left.svg", [&carousel] { carousel.LeftButton(); })
+                           ->GetComponent<Image>();
+    view->rightButton = IconButton(world, screen, "rightButton", center, {560, -120},
+                                   "art/ui/right.svg", [&carousel] { carousel.RightButton(); })
+                            ->GetComponent<Image>();
 
     // The blocker covers the other buttons while the song plays; the song's
     // stop button stays above it.
@@ -414,12 +422,13 @@ ReadingView* BuildSelectionScreen(World& world, GameObject* canvas, CarousalAnim
 
     GameObject* play = Element(world, screen, "playWholeAlphabetButton", {1, 0}, {-230, 220},
                                {buttonSize * 1.5f, buttonSize * 1.5f});
-    view->playWholeAlphabetButton = AddImage(play, Color(1, 1, 1), Picture("art/halo.svg"));
+    view->playWholeAlphabetButton =
+        AddImage(play, Color(1, 1, 1), UiPicture("art/halo.svg", buttonSize * 1.5f));
     AddButton(play, [&carousel] { carousel.PlayAndStopCarousalAnimation(); });
     view->ButtonnAnimator = play->AddComponent<Animator>();
     view->ButtonnAnimator->AddState(Constants::playButtonAnimation, ShakeClip());
-    GameObject* icon = Element(world, play, "carousalButtonImage", center, {0, 0},
-                               {buttonSize, buttonSize});
+    GameObject* icon =
+        Element(world, play, "carousalButtonImage", center, {0, 0}, {buttonSize, buttonSize});
     carousel.carousalButtonImage = AddImage(icon, Color(1, 1, 1), carousel.playSpriteCarosual);
     return view;
 }
@@ -431,25 +440,24 @@ ReadingGamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& part
     GameObject* halo = Element(world, screen, "haloEfffect", center, {0, 60}, {820, 820});
     view->haloEfffect = &RectTransform::Of(*halo);
     GameObject* ring = FullScreen(world, halo, "haloRing");
-    AddImage(ring, Color(1, 1, 1), Picture("art/halo.svg"), false);
+    AddImage(ring, Color(1, 1, 1), UiPicture("art/halo.svg", 820), false);
     GameObject* letter = Element(world, halo, "haloLetter", center, {0, 0}, {440, 440});
     view->haloLetter = AddImage(letter, Color(1, 1, 1), nullptr, false);
     view->haloLetter->preserveAspect = true;
     view->animator = screen->AddComponent<Animator>();
     view->animator->AddState(Constants::haloLetterAnimation, HaloClip());
 
-    GameObject* next = IconButton(world, screen, "nextButton", {1, 0}, {-230, 220},
-                                  "art/ui/next.svg", [view] { view->OnNextButtonCLickes(); },
-                                  buttonSize * 1.2f);
+    GameObject* next = IconButton(
+        world, screen, "nextButton", {1, 0}, {-230, 220}, "art/ui/next.svg",
+        [view] { view->OnNextButtonCLickes(); }, buttonSize * 1.2f);
     view->nextButton = next->GetComponent<Button>();
     next->AddComponent<ButtonAnimation>();
     next->SetActive(false);
 
-    IconButton(world, screen, "gamePlayBackButton", {0, 1}, {170, -150}, "art/ui/back.svg",
-               [] {
-                   ReadingView& selection = *UIManger::instance->readingView;
-                   selection.OnBackButtonClick(selection.gameObject);
-               });
+    IconButton(world, screen, "gamePlayBackButton", {0, 1}, {170, -150}, "art/ui/back.svg", [] {
+        ReadingView& selection = *UIManger::instance->readingView;
+        selection.OnBackButtonClick(selection.gameObject);
+    });
 
     // The running score, small and out of the way on the grass.
     GameObject* scoreArea = Element(world, screen, "scoreData", {0.5f, 0}, {0, 60}, {360, 80});
@@ -469,11 +477,11 @@ GameObject* BuildLevelPopUp(World& world, GameObject* canvas) {
 }
 
 void BuildSoundButton(World& world, GameObject* canvas) {
-    GameObject* button = Element(world, canvas, "soundButton", {1, 1}, {-170, -150},
-                                 {buttonSize * 0.85f, buttonSize * 0.85f});
+    GameObject* button =
+        Element(world, canvas, "soundButton", {1, 1}, {-170, -150}, {buttonSize, buttonSize});
     auto* script = button->AddComponent<SoundVolumeButtonScript>();
-    script->fullSoundImage = Picture("art/ui/sound_on.svg");
-    script->noSoundImage = Picture("art/ui/sound_off.svg");
+    script->fullSoundImage = UiPicture("art/ui/sound_on.svg", buttonSize);
+    script->noSoundImage = UiPicture("art/ui/sound_off.svg", buttonSize);
     script->soundButtonImage = AddImage(button, Color(1, 1, 1), script->fullSoundImage);
     AddButton(button, [script] { script->OnSoundStatusChange(); });
 }
@@ -487,6 +495,7 @@ void BuildReadingScene(World& world) {
     GameObject* cam = world.CreateObject("Main Camera");
     cam->transform.localPosition = {0, 0, -10};
     auto* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = cameraSize;
     world.CreateObject("EventSystem")->AddComponent<EventSystem>();
     world.CreateObject("UIDataManager")->AddComponent<UIDataManager>();
     // The input manager reads the pointer before the cutting stroke follows it.
@@ -501,14 +510,14 @@ void BuildReadingScene(World& world) {
     BuildHand(world, *parts.tutorial);
     WireManager(parts);
 
-    parts.hub = world.CreateObject("UIManger")->AddComponent<UIManger>();
-    CarousalAnimation* carousel = BuildCarousel(world, nullptr, parts.hub);
+    auto* hub = world.CreateObject("UIManger")->AddComponent<UIManger>();
+    CarousalAnimation* carousel = BuildCarousel(world, nullptr, hub);
 
     GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
-    parts.hub->readingView = BuildSelectionScreen(world, canvas, *carousel);
-    parts.hub->onPlayView = BuildPlayView(world, canvas, parts);
-    parts.hub->levelPopUp = BuildLevelPopUp(world, canvas);
-    parts.hub->carousal = carousel;
+    hub->readingView = BuildSelectionScreen(world, canvas, *carousel);
+    hub->onPlayView = BuildPlayView(world, canvas, parts);
+    hub->levelPopUp = BuildLevelPopUp(world, canvas);
+    hub->carousal = carousel;
     BuildSoundButton(world, canvas);
 }

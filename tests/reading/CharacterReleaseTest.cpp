@@ -79,9 +79,9 @@ class SpawnerRig {
             world.Frame(frame);
     }
     int Released() const {
-        return static_cast<int>(std::count_if(
-            spawner->fallingObjects.begin(), spawner->fallingObjects.end(),
-            [](SpriteRenderer* r) { return r->gameObject->ActiveSelf(); }));
+        return static_cast<int>(
+            std::count_if(spawner->fallingObjects.begin(), spawner->fallingObjects.end(),
+                          [](SpriteRenderer* r) { return r->gameObject->ActiveSelf(); }));
     }
     // The objects released so far, in release order (the first release takes slot 1).
     std::vector<SpriteRenderer*> Releases() const {
@@ -100,7 +100,6 @@ class SpawnerRig {
     World world;
     CharacterRelease* spawner = nullptr;
 };
-
 
 TEST(CharacterRelease, TheSpacingBoundsWhatFallsBetweenTargetLetters) {
     for (int spacing : {1, 2}) {
@@ -158,8 +157,8 @@ TEST(CharacterRelease, TargetsGetDistinctColoursPlainDistractorsNoneLettersATint
         } else if (name == plainName) {
             EXPECT_EQ(c, Color(1, 1, 1, 1));
         } else {
-            EXPECT_NE(std::find(rig.spawner->randomColorArray.begin(), rig.spawner->randomColorArray.end(),
-                                c),
+            EXPECT_NE(std::find(rig.spawner->randomColorArray.begin(),
+                                rig.spawner->randomColorArray.end(), c),
                       rig.spawner->randomColorArray.end());
         }
         // Each release is ready to be cut and shattered as drawn.

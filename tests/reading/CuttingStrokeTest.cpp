@@ -59,9 +59,9 @@ TEST(CuttingStroke, AStrokeCutsOnlyOnceItHasMovedHalfAUnit) {
         float from, to; // x of the stroke, the picture standing at x = 0
         int cuts;
     };
-    for (const Case& c : {Case{"a tap on the picture", 0, 0, 0},
-                          Case{"0.4 units and stop", -0.2f, 0.2f, 0},
-                          Case{"0.6 units across", -0.3f, 0.3f, 1}}) {
+    for (const Case& c :
+         {Case{"a tap on the picture", 0, 0, 0}, Case{"0.4 units and stop", -0.2f, 0.2f, 0},
+          Case{"0.6 units across", -0.3f, 0.3f, 1}}) {
         CuttingBoard board;
         GameObject* picture = board.Put(1, {0, -1, 0});
         board.Stroke({c.from, -1, 0}, {c.to, -1, 0});

@@ -58,8 +58,7 @@ void ReadingGame::WaitForPlay() {
 
 GameObject* ReadingGame::Falling(const std::string& name) {
     for (SpriteRenderer* r : Spawner().fallingObjects)
-        if (r->gameObject->ActiveInHierarchy() && r->gameObject->name == name)
-            return r->gameObject;
+        if (r->gameObject->ActiveInHierarchy() && r->gameObject->name == name) return r->gameObject;
     return nullptr;
 }
 

@@ -16,9 +16,9 @@ class ReadingAlphabetLevelManager;
 class ReadingGame {
   public:
     struct Setup {
-        int mode = 2;     // 1 beginner, 2 advanced
-        int caseCode = 2; // 1 small letters, 2 capital letters
-        int progress = 0; // "LevelList"
+        int mode = 2;          // 1 beginner, 2 advanced
+        int caseCode = 2;      // 1 small letters, 2 capital letters
+        int progress = 0;      // "LevelList"
         int letterCounter = 0; // "ReadCap" or "ReadSmall"
         unsigned seed = 7;
     };
