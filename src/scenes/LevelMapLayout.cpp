@@ -24,14 +24,6 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 center{0.5f, 0.5f};
-constexpr Vector2 topLeft{0, 1};
-constexpr Vector2 topRight{1, 1};
-constexpr Vector2 bottom{0.5f, 0};
-constexpr Vector2 bottomLeft{0, 0};
-constexpr Vector2 bottomRight{1, 0};
-const Color clear{1, 1, 1, 0};
-const Color ink = Color::Hex(0x2b2d42);
 
 // The train. Box k stands at firstBox + k * boxSpacing along the strip, so
 // that moving the strip by -320 brings the next box to where the previous one

@@ -39,12 +39,6 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 center{0.5f, 0.5f};
-constexpr Vector2 bottom{0.5f, 0};
-constexpr Vector2 bottomLeft{0, 0};
-constexpr Vector2 topRight{1, 1};
-const Color clear{1, 1, 1, 0};
-const Color ink = Color::Hex(0x2b2d42);
 
 // The world: the camera shows 10 units from top to bottom.
 constexpr float cameraHalfHeight = 5;

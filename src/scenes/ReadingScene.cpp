@@ -59,8 +59,6 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 center{0.5f, 0.5f};
-const Color clear{1, 1, 1, 0};
 
 // Drawing order of the world, back to front. The carousel draws at 10 and 11.
 constexpr int backgroundOrder = -100;

@@ -18,6 +18,16 @@ class World;
 // the sound manager every scene carries.
 namespace UiKit {
 
+// Anchor points of a parent's rectangle, and the colours the layouts share.
+constexpr Vector2 center{0.5f, 0.5f};
+constexpr Vector2 topLeft{0, 1};
+constexpr Vector2 topRight{1, 1};
+constexpr Vector2 bottom{0.5f, 0};
+constexpr Vector2 bottomLeft{0, 0};
+constexpr Vector2 bottomRight{1, 0};
+constexpr Color clear{1, 1, 1, 0};
+constexpr Color ink = Color::Hex(0x2b2d42); // the outline colour of the pictures
+
 // An element anchored at `anchor` of its parent (0..1 both ways), its centre
 // `position` away from it, `size` big.
 GameObject* Element(World& world, GameObject* parent, const std::string& name, Vector2 anchor,
