@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TopLeftElement.h"
 
 // A 480x270 offscreen frame under a canvas made for that size, so that
 // canvas units are pixels; the frame is cleared to black before drawing.
@@ -20,12 +21,7 @@ class UiDrawingTest : public ::testing::Test {
     // An element whose centre is at `centre` (top-left pixels of its parent).
     GameObject* Element(const std::string& name, Vector2 centre, Vector2 size,
                         GameObject* parent = nullptr) {
-        GameObject* o = world.CreateObject(name, parent ? parent : canvas);
-        RectTransform& rect = RectTransform::Of(*o);
-        rect.anchorMin = rect.anchorMax = {0, 1};
-        rect.anchoredPosition = {centre.x, -centre.y};
-        rect.sizeDelta = size;
-        return o;
+        return TopLeftElement(world, parent ? parent : canvas, name, centre, size);
     }
     Image* Box(const std::string& name, Vector2 centre, Vector2 size, Color color,
                GameObject* parent = nullptr) {

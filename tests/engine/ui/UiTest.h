@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TopLeftElement.h"
 
 // Writes every pointer event it receives to a log as "label:event".
 struct EventRecorder : Component,
@@ -65,12 +66,7 @@ class UiTest : public ::testing::Test {
     // its parent's top left corner (the screen's, by default).
     GameObject* Element(const std::string& name, Vector2 centreTopLeft, Vector2 size,
                         GameObject* parent = nullptr) {
-        GameObject* o = world.CreateObject(name, parent ? parent : canvas);
-        RectTransform& rect = RectTransform::Of(*o);
-        rect.anchorMin = rect.anchorMax = {0, 1};
-        rect.anchoredPosition = {centreTopLeft.x, -centreTopLeft.y};
-        rect.sizeDelta = size;
-        return o;
+        return TopLeftElement(world, parent ? parent : canvas, name, centreTopLeft, size);
     }
     // An element with an Image, so that it takes hits.
     GameObject* Panel(const std::string& name, Vector2 centreTopLeft, Vector2 size,
