@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Font.h"
-#include "engine/Graphics.h"
-#include "engine/Texture.h"
+#include "engine/core/Assets.h"
+#include "engine/render/Font.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 
 #include "../tools/contact-sheet/AvatarLayout.h"
 

@@ -4,14 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Game.h"
-#include "engine/Application.h"
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/AudioClip.h"
-#include "engine/SkeletonData.h"
-#include "engine/Store.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/run/Application.h"
+#include "engine/core/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/store/Store.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace {
 

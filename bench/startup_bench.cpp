@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/Game.h"
-#include "engine/Application.h"
-#include "engine/Backend.h"
+#include "engine/run/Application.h"
+#include "engine/platform/Backend.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/Store.h"
+#include "engine/store/Store.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 // running routines, and a headless minute of game time.
 #include <benchmark/benchmark.h>
 
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/GameSubscriptionStatus.h"
 #include "core/ModuleHandler.h"
 #include "core/checkMode.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "scenes/NewUIScene.h"
 #include "scenes/ReadingScene.h"
 

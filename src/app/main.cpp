@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "engine/Application.h"
-#include "engine/CommandLine.h"
+#include "engine/run/Application.h"
+#include "engine/run/CommandLine.h"
 
 int main(int argc, char** argv) {
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 // A pointer source: whether the primary pointer went down or up this frame,
 // and where it is on the screen in pixels.

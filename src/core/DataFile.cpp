@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 
 DataFile::DataFile(std::string relativePath) : name(std::move(relativePath)) {
     const std::string file = Assets::Path(name);

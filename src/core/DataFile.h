@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 // A JSON data file of the game (sound list, belt lists), read with checks.
 // A missing file, a file that does not parse, or a field that is missing or

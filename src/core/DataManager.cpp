@@ -1,7 +1,7 @@
 #include "core/DataManager.h"
 
-#include "engine/Application.h"
-#include "engine/Store.h"
+#include "engine/run/Application.h"
+#include "engine/store/Store.h"
 
 int DataManager::TestVar() const {
     return Application::Prefs().GetInt("TestVar", 0);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Holds a test value in the store under "TestVar".
 class DataManager : public Component {

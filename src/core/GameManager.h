@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Enumerations.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Holds whether a game is running and announces the changes.
 class GameManager : public Component {

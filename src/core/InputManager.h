@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Enumerations.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 class BaseInput;
 class Camera;

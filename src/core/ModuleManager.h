@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // The setters the level buttons call: each selects one module with a case
 // code (1 small, 2 capital) and clears the other three.

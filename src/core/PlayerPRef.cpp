@@ -1,7 +1,7 @@
 #include "core/PlayerPRef.h"
 
-#include "engine/Application.h"
-#include "engine/Store.h"
+#include "engine/run/Application.h"
+#include "engine/store/Store.h"
 
 void PlayerPRef::DeleteAllPrefs() {
     Application::Prefs().DeleteAll();

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // A control that clears the whole store; the next menu start then resets as
 // on a first run.

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/BaseInput.h"
-#include "engine/Input.h"
+#include "engine/core/Input.h"
 
 // Reads the platform's primary pointer (the first touch, or the left mouse
 // button). The touch and mouse sources are the same reading, kept apart so

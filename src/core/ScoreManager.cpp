@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/UIDataManager.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 
 std::string ScoreManager::FormatScore(float value) {

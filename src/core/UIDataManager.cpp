@@ -4,9 +4,9 @@
 
 #include "core/Constants.h"
 #include "core/GameSubscriptionStatus.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Store.h"
+#include "engine/run/Application.h"
+#include "engine/core/Log.h"
+#include "engine/store/Store.h"
 
 namespace {
 

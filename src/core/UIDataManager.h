@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Enumerations.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class GameSubscriptionStatus;
 

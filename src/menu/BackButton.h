@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Returns from a game scene to the main menu.
 class BackButton : public Component {

@@ -1,6 +1,6 @@
 #include "menu/BackButtonManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void BackButtonManager::BackButtonClick() {
     modePanelObject->SetActive(true);

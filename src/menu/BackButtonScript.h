@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // The back control of the panel history: drops the most recent panel.
 class BackButtonScript : public Component {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Store.h"
+#include "engine/run/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "menu/BeltHandler.h"
 

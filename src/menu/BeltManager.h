@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class BeltHandler;
 class Image;

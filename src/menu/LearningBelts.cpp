@@ -1,6 +1,6 @@
 #include "menu/LearningBelts.h"
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 
 std::shared_ptr<LearningBelts> LearningBelts::Create(bool capital, int pixelSize,
                                                      float pixelsPerUnit) {

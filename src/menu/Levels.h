@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Enumerations.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 // One belt of the belt display list: its colour, its medal's colour and what
 // is shown besides the belt.

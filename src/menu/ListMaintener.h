@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class GameObject;
 

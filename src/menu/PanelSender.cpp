@@ -1,6 +1,6 @@
 #include "menu/PanelSender.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "menu/ListMaintener.h"
 
 void PanelSender::SendPanel(GameObject* currentPanel) {

@@ -4,7 +4,7 @@
 #include "core/GameSubscriptionStatus.h"
 #include "core/UIDataManager.h"
 #include "core/checkMode.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "menu/UIMainPopUpPanel.h"
 #include "menu/UIMainUIManager.h"

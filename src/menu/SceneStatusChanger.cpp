@@ -1,6 +1,6 @@
 #include "menu/SceneStatusChanger.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void SceneStatusChanger::EnableAllObjects() {
     for (GameObject* o : allGameObjects)

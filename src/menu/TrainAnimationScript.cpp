@@ -1,6 +1,6 @@
 #include "menu/TrainAnimationScript.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "menu/UIMainPopUpPanel.h"
 
 #include "core/UIDataManager.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Enumerations.h"
-#include "engine/AnimationCurve.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 class BackGroundSetup;
 class BeltsLevels;

@@ -2,8 +2,8 @@
 #include "core/Constants.h"
 #include "core/Enumerations.h"
 #include "core/GameSubscriptionStatus.h"
-#include "engine/AnimationCurve.h"
-#include "engine/Component.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/core/Component.h"
 
 class ParticleSystem;
 class SkeletonView;

@@ -1,6 +1,6 @@
 #include "presentation/BackGroundSetup.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 constexpr double swingTime = 2;

@@ -1,8 +1,8 @@
 #include "presentation/BallonAnimationScript.h"
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 namespace {
 constexpr float closeEnough = 0.1f;

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 // A balloon that drifts at `ballonSpeed` round two or three random waypoints
 // near where it started, for ever.

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/Enumerations.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 
 class Tinted;
 

@@ -1,8 +1,8 @@
 #include "presentation/CameraSetup.h"
 
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 
 void CameraSetup::Awake() {
     if (!Camera::main) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Fits the main camera's height to the world width the screen shows, once
 // when created; the main camera must be awake by then (put this after the

@@ -1,6 +1,6 @@
 #include "presentation/CarousalFace.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 bool CarousalFace::FacesCamera() const {
     const Vector3 forward = transform().LocalToWorldMatrix().MultiplyVector({0, 0, 1});

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 // A face of the letter carousel's drum: a sprite drawn only while the camera
 // (looking along +z) sees its front side. The faces turned away as the drum

@@ -7,8 +7,8 @@
 #include "core/Constants.h"
 #include "core/Enumerations.h"
 #include "core/GameSubscriptionStatus.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 class AudioClip;
 class Material;

@@ -1,6 +1,6 @@
 #include "presentation/GamePLayScreenHandler.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "presentation/OrientationHandler.h"
 
 void GamePLayScreenHandler::ActivateLandscapeView() {

@@ -1,6 +1,6 @@
 #include "presentation/OrientationHandler.h"
 
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
 
 bool OrientationHandler::LandscapeOrientation() {
     isOrientationHorizontal = Screen::orientation == ScreenOrientation::LandscapeLeft;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Tells whether the device is held in landscape.
 class OrientationHandler : public Component {

@@ -1,10 +1,10 @@
 #include "presentation/ResizeBackground.h"
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 
 void ResizeBackground::Start() {
     auto* renderer = gameObject->GetComponent<SpriteRenderer>();

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 // Stretches a background sprite over the main camera's view once at start:
 // the whole view, or with selectWidth only its width (placed at height ypos).

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/GridLayoutGroup.h"
 
 void ScaleHandler::Awake() {

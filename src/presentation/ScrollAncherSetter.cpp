@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 
 void ScrollAncherSetter::OnEnable() {

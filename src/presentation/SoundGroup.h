@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 // The clips that can answer for one sound kind. `name` is a label for the
 // data file; lookups go by the group's position in the sound list.

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/core/Random.h"
 #include "presentation/SoundList.h"
 
 namespace {

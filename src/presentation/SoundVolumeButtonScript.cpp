@@ -1,7 +1,7 @@
 #include "presentation/SoundVolumeButtonScript.h"
 
 #include "core/ModuleHandler.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "presentation/SoundManager.h"
 

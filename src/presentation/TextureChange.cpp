@@ -1,7 +1,7 @@
 #include "presentation/TextureChange.h"
 
-#include "engine/Log.h"
-#include "engine/Material.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
 
 void TextureChange::ApplyDefault() {
     if (materialFile && defaultTexture) materialFile->mainTexture = defaultTexture;

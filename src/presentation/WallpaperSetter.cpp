@@ -1,9 +1,9 @@
 #include "presentation/WallpaperSetter.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
 
 void WallpaperSetter::OnLoadNewSprite() {
     if (spriteList.empty()) {

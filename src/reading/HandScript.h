@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // The demonstration hand: whatever falling object it sweeps through
 // shatters. It reports no cut, so the demonstrated letter counts neither as

@@ -1,10 +1,10 @@
 #include "reading/LearningTutorial.h"
 
 #include "core/ScoreManager.h"
-#include "engine/Collider2D.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
 #include "reading/CharacterRelease.h"
 #include "reading/Movedownward.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 class CharacterRelease;
 class Collider2D;

@@ -1,7 +1,7 @@
 #include "reading/Movedownward.h"
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 void Movedownward::Update() {
     Transform& t = transform();

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Moves its falling object straight down at a constant speed. Disabled, it
 // holds the object where it is.

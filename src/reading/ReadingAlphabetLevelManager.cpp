@@ -9,7 +9,7 @@
 #include "core/ScoreManager.h"
 #include "core/UIDataManager.h"
 #include "core/checkMode.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "menu/LearningBelts.h"
 #include "presentation/CharacterAnimationHandler.h"
 #include "presentation/SoundManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "reading/LevelPerChar.h"
 
 class CharacterRelease;

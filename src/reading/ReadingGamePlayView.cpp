@@ -1,9 +1,9 @@
 #include "reading/ReadingGamePlayView.h"
 
 #include "core/Constants.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

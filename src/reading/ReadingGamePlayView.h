@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 
 class Animator;
 class Button;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "reading/LevelPerChar.h"
 
 // The numbers and lists of the reading scene that a designer tunes: the

@@ -1,7 +1,7 @@
 #include "reading/ReadingView.h"
 
 #include "core/checkMode.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "presentation/CarousalAnimation.h"
 #include "presentation/SoundManager.h"

@@ -1,7 +1,7 @@
 #include "reading/TrailMaintainer.h"
 
 #include "core/InputManager.h"
-#include "engine/TrailRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 void TrailMaintainer::Start() {
     trailLifeTime = maxTrailLifeTime;

@@ -2,8 +2,8 @@
 
 #include "core/Constants.h"
 #include "core/ModuleHandler.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "presentation/CarousalAnimation.h"
 #include "presentation/CharacterAnimationHandler.h"

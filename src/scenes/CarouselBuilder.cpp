@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/DataFile.h"
-#include "engine/Assets.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "presentation/CarousalAnimation.h"
 #include "presentation/CarousalFace.h"
 

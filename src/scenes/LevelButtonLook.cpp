@@ -1,7 +1,7 @@
 #include "scenes/LevelButtonLook.h"
 
 #include "core/GameSubscriptionStatus.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace {

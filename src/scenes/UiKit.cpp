@@ -1,9 +1,9 @@
 #include "scenes/UiKit.h"
 
-#include "engine/Assets.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/Texture.h"
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
 
 class Button;
 class GameObject;

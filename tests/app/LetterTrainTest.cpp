@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Store.h"
+#include "engine/store/Store.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameManager.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace {
 

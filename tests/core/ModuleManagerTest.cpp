@@ -2,7 +2,7 @@
 
 #include "core/ModuleHandler.h"
 #include "core/ModuleManager.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Constants.h"
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/Material.h"
-#include "engine/Texture.h"
+#include "engine/core/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "menu/BeltHandler.h"
 #include "menu/BeltsLevels.h"
 #include "menu/LearningBelts.h"

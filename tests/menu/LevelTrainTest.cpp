@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/ModuleHandler.h"
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/MenuRun.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ModuleHandler.h"
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "menu/MenuRun.h"

@@ -2,13 +2,13 @@
 
 #include "core/GameSubscriptionStatus.h"
 #include "core/UIDataManager.h"
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/ColorGrading.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/SkeletonGraphic.h"
-#include "engine/Store.h"
+#include "engine/run/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/fx/ColorGrading.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/store/Store.h"
 #include "menu/MenuRun.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "menu/BackButtonManager.h"
 #include "menu/BackButtonScript.h"
 #include "menu/ListMaintener.h"

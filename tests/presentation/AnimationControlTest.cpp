@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "engine/Input.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SkeletonData.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Input.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "presentation/UIAnimationscrpt.h"
 
 namespace {

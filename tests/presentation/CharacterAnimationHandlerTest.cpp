@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/AudioSource.h"
-#include "engine/Material.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SkeletonData.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "presentation/SoundList.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TextureChange.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 // Collects the lines logged at `from` or above (warnings and errors by
 // default) while it lives; lower ones are dropped.

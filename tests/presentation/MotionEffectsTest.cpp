@@ -4,11 +4,11 @@
 #include <functional>
 #include <set>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "presentation/BackGroundSetup.h"
 #include "presentation/BallonAnimationScript.h"

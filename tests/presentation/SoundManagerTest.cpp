@@ -6,12 +6,12 @@
 #include <set>
 
 #include "core/ModuleHandler.h"
-#include "engine/Audio.h"
-#include "engine/AudioSource.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "presentation/LoggedProblems.h"
 #include "presentation/SoundList.h"

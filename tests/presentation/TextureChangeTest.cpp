@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Random.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/World.h"
 #include "presentation/LoggedProblems.h"
 #include "presentation/WallpaperSetter.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/Constants.h"
 #include "core/EventManager.h"
-#include "engine/Animator.h"
-#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "presentation/CarousalAnimation.h"

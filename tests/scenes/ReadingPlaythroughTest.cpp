@@ -5,8 +5,8 @@
 
 #include "core/Constants.h"
 #include "core/ModuleHandler.h"
-#include "engine/Random.h"
-#include "engine/Store.h"
+#include "engine/core/Random.h"
+#include "engine/store/Store.h"
 #include "scenes/SceneHarness.h"
 
 namespace {

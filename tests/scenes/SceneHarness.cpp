@@ -1,14 +1,14 @@
 #include "scenes/SceneHarness.h"
 
 #include "app/Game.h"
-#include "engine/Application.h"
-#include "engine/Audio.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Store.h"
-#include "engine/Time.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "engine/headless/ScenarioScript.h"
+#include "engine/run/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Input.h"
+#include "engine/store/Store.h"
+#include "engine/core/Time.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/run/ScenarioScript.h"
 
 SceneHarness::SceneHarness(const Prepare& prepare, int width, int height) {
     Time::Reset();

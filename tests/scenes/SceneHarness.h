@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 class HeadlessBackend;
 class Store;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/World.h"
+#include "engine/core/Input.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

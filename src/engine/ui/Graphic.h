@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Tinted.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Tinted.h"
 #include "engine/ui/RectTransform.h"
 
 class Graphics;

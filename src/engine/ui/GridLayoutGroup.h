@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 // Lays its active children out in a grid of equal cells, row by row from the
 // upper left corner of its rectangle inside the padding, as many columns as

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
 // A picture stretched over its rectangle: the sprite's region when there is

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiEvent.h"
 

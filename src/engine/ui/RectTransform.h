@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/ScreenBounds.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/ScreenBounds.h"
 
 class Canvas;
 class GameObject;

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Font.h"
+#include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"
 
 // Where a text sits in its rectangle.

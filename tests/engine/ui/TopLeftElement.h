@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 
 // An element of `size` whose centre is `centre` canvas units from its

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/OffscreenFrame.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

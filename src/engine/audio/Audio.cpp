@@ -1,0 +1,87 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace {
+constexpr int minimumChannels = 16;
+} // namespace
+
+bool Audio::Open(bool withDevice) {
+    Close();
+    if (!withDevice) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warn(std::string("Audio: no sound device (") + SDL_GetError() + ")");
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warn(std::string("Audio: the sound device does not open (") + Mix_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    // OGG decoding is only needed for OGG clips; a WAV-only run works without it.
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+        Log::Debug(std::string("Audio: no OGG decoder (") + Mix_GetError() + ")");
+    Mix_AllocateChannels(std::max<int>(minimumChannels, static_cast<int>(channelsInUse.size())));
+    hasDevice = true;
+    return true;
+}
+
+void Audio::Close() {
+    // Loaded samples go before the device they were converted for.
+    AudioClip::Clear();
+    if (!hasDevice) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    hasDevice = false;
+}
+
+void Audio::ClearPlayLog() {
+    playLog.clear();
+    consumed = 0;
+}
+
+bool Audio::ConsumePlayed(const std::string& nameOrGroup) {
+    const bool found = std::any_of(playLog.begin() + static_cast<std::ptrdiff_t>(consumed),
+                                   playLog.end(), [&](const SoundPlay& play) {
+                                       return play.clip == nameOrGroup ||
+                                              (!play.group.empty() && play.group == nameOrGroup);
+                                   });
+    consumed = playLog.size();
+    return found;
+}
+
+int Audio::AcquireChannel() {
+    auto free = std::find(channelsInUse.begin(), channelsInUse.end(), false);
+    const int channel = static_cast<int>(free - channelsInUse.begin());
+    if (free == channelsInUse.end())
+        channelsInUse.push_back(true);
+    else
+        *free = true;
+    if (hasDevice) {
+        const int allocated = Mix_AllocateChannels(-1);
+        if (channel >= allocated) Mix_AllocateChannels(std::max(channel + 1, 2 * allocated));
+    }
+    return channel;
+}
+
+void Audio::ReleaseChannel(int channel) {
+    if (hasDevice) Mix_HaltChannel(channel);
+    channelsInUse[static_cast<size_t>(channel)] = false;
+}
+
+void Audio::Record(SoundPlay play) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", play.time);
+    Log::Info(std::string("sound: t=") + time + " player=" + play.player + " clip=" + play.clip +
+              " group=" + play.group);
+    playLog.push_back(std::move(play));
+}

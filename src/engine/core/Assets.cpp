@@ -1,0 +1,201 @@
+#include "engine/core/Assets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <utility>
+
+#include "engine/render/Font.h"
+#include "engine/core/Log.h"
+
+namespace {
+std::string root = LETTERTRAIN_ASSET_DIR;
+// Voices, music and other files the build makes, in the same layout.
+const std::string generatedRoot = LETTERTRAIN_GENERATED_ASSET_DIR;
+std::map<std::string, std::shared_ptr<Texture>> textures;
+std::map<std::pair<std::string, int>, std::shared_ptr<Texture>> letters;
+
+std::shared_ptr<Texture> Placeholder(const std::string& what) {
+    return Texture::Filled(16, 16, Color(1, 0, 1), "missing " + what);
+}
+
+bool IsSvg(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return extension == ".svg";
+}
+
+// An SVG at its own size, or scaled (the first reading gives the size).
+SDL_Surface* LoadSvg(const std::string& file, float scale) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSVG_RW(rw);
+    if (surface && scale != 1) {
+        const int w = std::max(1, static_cast<int>(std::lround(surface->w * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(surface->h * scale)));
+        SDL_FreeSurface(surface);
+        SDL_RWseek(rw, 0, RW_SEEK_SET);
+        surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    }
+    SDL_RWclose(rw);
+    return surface;
+}
+
+// The pixel size an SVG declares on its root element (width="W" height="H",
+// plain numbers or px), without painting it; false when it declares none.
+bool SvgSize(const std::string& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t open = head.find("<svg");
+    const size_t close = head.find('>', open);
+    if (open == std::string::npos || close == std::string::npos) return false;
+    const std::string tag = head.substr(open, close - open);
+    auto attribute = [&](const char* name, int& out) {
+        const std::string key = std::string(" ") + name + "=\"";
+        const size_t at = tag.find(key);
+        if (at == std::string::npos) return false;
+        const char* start = tag.c_str() + at + key.size();
+        char* end = nullptr;
+        const double value = std::strtod(start, &end);
+        if (end == start || (*end != '"' && std::string(end, 3) != "px\"") || value < 1)
+            return false;
+        out = static_cast<int>(std::lround(value));
+        return true;
+    };
+    return attribute("width", width) && attribute("height", height);
+}
+
+// The text's picture cut down to its ink, with `margin` clear pixels round it.
+std::shared_ptr<Texture> CropToInk(const Texture& picture, int margin, std::string name) {
+    int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.PixelAt(x, y).a > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return Texture::Filled(2 * margin, 2 * margin, Color(1, 1, 1, 0), name);
+    SDL_Rect ink{left, top, right - left + 1, bottom - top + 1};
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ink.w + 2 * margin, ink.h + 2 * margin, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+    if (!out) return Placeholder(name);
+    SDL_Rect at{margin, margin, ink.w, ink.h};
+    SDL_SetSurfaceBlendMode(picture.Surface(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(picture.Surface(), &ink, out, &at);
+    return std::make_shared<Texture>(out, std::move(name));
+}
+
+std::string Utf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+} // namespace
+
+std::string Assets::Path(const std::string& relative) {
+    const std::filesystem::path path(relative);
+    if (path.is_absolute()) return relative;
+    const std::filesystem::path source = std::filesystem::path(root) / path;
+    const std::filesystem::path generated = std::filesystem::path(generatedRoot) / path;
+    return !std::filesystem::exists(source) && std::filesystem::exists(generated)
+               ? generated.string()
+               : source.string();
+}
+
+void Assets::SetRoot(const std::string& directory) {
+    root = directory;
+}
+
+std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, float svgScale) {
+    const bool svg = IsSvg(relativePath);
+    const float scale = svg && svgScale > 0 ? svgScale : 1;
+    const std::string key = svg ? relativePath + "@" + std::to_string(scale) : relativePath;
+    auto& texture = textures[key];
+    if (texture) return texture;
+    const std::string file = Path(relativePath);
+    int w = 0, h = 0;
+    if (svg && SvgSize(file, w, h)) {
+        // Painted on its own thread while the scene goes on being built.
+        w = std::max(1, static_cast<int>(std::lround(w * scale)));
+        h = std::max(1, static_cast<int>(std::lround(h * scale)));
+        texture = std::make_shared<Texture>(
+            w, h,
+            [file, w, h]() -> SDL_Surface* {
+                SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+                if (!rw) return nullptr;
+                SDL_Surface* painted = IMG_LoadSizedSVG_RW(rw, w, h);
+                SDL_RWclose(rw);
+                if (!painted) Log::Warn("Could not paint the picture " + file);
+                return painted;
+            },
+            relativePath);
+        return texture;
+    }
+    SDL_Surface* surface = svg ? LoadSvg(file, scale) : IMG_Load(file.c_str());
+    if (surface && surface->w > 0 && surface->h > 0) {
+        texture = std::make_shared<Texture>(surface, relativePath);
+    } else {
+        if (surface) SDL_FreeSurface(surface);
+        Log::Warn("Could not load the picture " + file + ": " + IMG_GetError());
+        texture = Placeholder(relativePath);
+    }
+    return texture;
+}
+
+void Assets::FinishPainting() {
+    for (auto& [key, texture] : textures)
+        texture->Surface();
+}
+
+std::shared_ptr<Sprite> Assets::LoadSprite(const std::string& relativePath, float pixelsPerUnit,
+                                           Vector2 pivot) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = LoadTexture(relativePath);
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->pivot = pivot;
+    return sprite;
+}
+
+std::shared_ptr<Texture> Assets::LetterPicture(const std::string& letter, int pixelSize) {
+    auto& picture = letters[{letter, pixelSize}];
+    if (picture) return picture;
+    const std::string name = "letter " + letter + " " + std::to_string(pixelSize);
+    const std::shared_ptr<Texture> text = Font::Get(pixelSize)->Render(letter);
+    picture = text ? CropToInk(*text, std::max(2, pixelSize / 20), name) : Placeholder(name);
+    return picture;
+}
+
+std::shared_ptr<Texture> Assets::LetterPicture(char32_t letter, int pixelSize) {
+    return LetterPicture(Utf8(letter), pixelSize);
+}
+
+void Assets::Clear() {
+    textures.clear();
+    letters.clear();
+}

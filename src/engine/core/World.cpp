@@ -1,0 +1,350 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace {
+World* current = nullptr;
+// Frame times are summed in floating point; this keeps 5 steps of 0.02 s in
+// 6 frames of 1/60 s from slipping by one frame.
+constexpr double fixedTolerance = 1e-7;
+} // namespace
+
+World::World() : physics(std::make_unique<Physics2D>()) {
+    current = this;
+}
+
+World::~World() {
+    // The run ends: every object is disabled and destroyed with its hooks,
+    // while the physics world its colliders unregister from still exists.
+    while (!roots.empty())
+        DestroyNow(roots.back().get());
+    tasks.clear();
+    physics.reset();
+    if (current == this) current = nullptr;
+}
+
+World& World::Current() {
+    assert(current && "no world exists");
+    return *current;
+}
+
+World::BuildScope::BuildScope(World& w) : world(w) {
+    ++world.buildDepth;
+}
+
+World::BuildScope::~BuildScope() {
+    if (--world.buildDepth > 0) return;
+    // Awake and OnEnable of everything built, in the order it was added.
+    std::vector<Component*> built;
+    built.swap(world.pendingAwake);
+    for (Component* c : built)
+        if (c) c->Refresh();
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    raw->parent = parent;
+    if (parent) {
+        raw->activeInHierarchy = parent->activeInHierarchy;
+        parent->children.push_back(std::move(object));
+    } else {
+        roots.push_back(std::move(object));
+    }
+    return raw;
+}
+
+GameObject* World::Instantiate(const Template& build, std::string name, GameObject* parent) {
+    BuildScope scope(*this);
+    GameObject* root = CreateObject(std::move(name), parent);
+    build(*root);
+    return root;
+}
+
+void World::Registered(Component* component) {
+    components.push_back(component);
+    if (buildDepth > 0)
+        pendingAwake.push_back(component);
+    else
+        component->Refresh();
+}
+
+void World::QueueStart(Component* component) {
+    pendingStart.push_back(component);
+}
+
+void World::RunStarts() {
+    std::vector<Component*> due;
+    due.swap(pendingStart);
+    for (Component* c : due) {
+        if (c && c->live && !c->started) {
+            c->started = true;
+            c->Start();
+        }
+    }
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyed) return;
+    object->destroyed = true;
+    pendingDestroy.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (component) pendingComponentDestroy.push_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (object->parent) {
+        Log::Warn("DontDestroyOnLoad works on top-level objects only: " + object->Path());
+        return;
+    }
+    object->survivesSceneChange = true;
+}
+
+GameObject* World::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    GameObject* found = nullptr;
+    std::function<bool(GameObject&)> search = [&](GameObject& o) {
+        if (!o.activeInHierarchy) return false;
+        if (o.name == head) {
+            if (slash == std::string_view::npos) {
+                found = &o;
+                return true;
+            }
+            GameObject* tail = o.FindChild(path.substr(slash + 1));
+            if (tail && tail->activeInHierarchy) {
+                found = tail;
+                return true;
+            }
+        }
+        for (auto& child : o.children)
+            if (search(*child)) return true;
+        return false;
+    };
+    for (auto& root : roots)
+        if (search(*root)) break;
+    return found;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (!found && o.activeInHierarchy && o.tag == tag) found = &o;
+    });
+    return found;
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& visit) const {
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        visit(o);
+        for (auto& child : o.children)
+            walk(*child);
+    };
+    for (auto& root : roots)
+        walk(*root);
+}
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes[name] = std::move(builder);
+}
+
+bool World::LoadScene(const std::string& name) {
+    if (!scenes.contains(name)) {
+        Log::Error("Scene \"" + name + "\" is not registered; staying in \"" + activeScene + "\"");
+        return false;
+    }
+    queuedScene = name;
+    return true;
+}
+
+void World::LoadSceneNow(const std::string& name) {
+    if (!scenes.contains(name)) {
+        Log::Error("Scene \"" + name + "\" is not registered");
+        return;
+    }
+    ReplaceScene(name);
+}
+
+void World::ReplaceScene(const std::string& name) {
+    std::vector<GameObject*> leaving;
+    for (auto& root : roots)
+        if (!root->survivesSceneChange) leaving.push_back(root.get());
+    for (GameObject* o : leaving)
+        DestroyNow(o);
+    activeScene = name;
+    BuildScope scope(*this);
+    scenes[name](*this);
+}
+
+template <class Hook> void World::ForEachLive(Hook hook) {
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c && c->live && c->started) hook(c);
+    }
+}
+
+void World::Frame(float deltaTime) {
+    Time::deltaTime = deltaTime;
+    Time::time += deltaTime;
+    ++Time::frameCount;
+
+    RunStarts();
+    fixedAccumulator += deltaTime;
+    while (fixedAccumulator + fixedTolerance >= Time::fixedDeltaTime) {
+        fixedAccumulator -= Time::fixedDeltaTime;
+        ForEachLive([](Component* c) { c->FixedUpdate(); });
+        physics->Step(Time::fixedDeltaTime);
+    }
+    RunStarts();
+    ForEachLive([](Component* c) { c->Update(); });
+    RunRoutines();
+    ForEachLive([](Component* c) { c->LateUpdate(); });
+    EndOfFrame();
+}
+
+RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
+    if (!owner->gameObject->ActiveInHierarchy()) {
+        Log::Warn("A routine cannot start on the inactive object " + owner->gameObject->Path());
+        return {};
+    }
+    auto task = std::make_unique<Task>(Task{nextTaskId++, owner, std::move(routine)});
+    Task* raw = task.get();
+    tasks.push_back(std::move(task));
+    runningTasks.push_back(raw);
+    raw->routine.Begin();
+    runningTasks.pop_back();
+    const RoutineHandle handle{raw->id};
+    if (raw->cancelled || raw->routine.Done()) {
+        // Finished or stopped during its first run; its frame can go now.
+        for (auto& t : tasks)
+            if (t.get() == raw) t.reset();
+    }
+    return handle;
+}
+
+void World::StopRoutine(RoutineHandle handle) {
+    for (auto& t : tasks) {
+        if (!t || t->id != handle.id) continue;
+        if (std::find(runningTasks.begin(), runningTasks.end(), t.get()) != runningTasks.end())
+            t->cancelled = true; // destroyed when it next suspends
+        else
+            t.reset();
+    }
+}
+
+void World::StopRoutinesOf(const Component* owner) {
+    for (auto& t : tasks) {
+        if (!t || t->owner != owner) continue;
+        if (std::find(runningTasks.begin(), runningTasks.end(), t.get()) != runningTasks.end())
+            t->cancelled = true;
+        else
+            t.reset();
+    }
+}
+
+bool World::IsRoutineRunning(RoutineHandle handle) const {
+    for (auto& t : tasks)
+        if (t && t->id == handle.id) return !t->cancelled && !t->routine.Done();
+    return false;
+}
+
+size_t World::RunningRoutineCount() const {
+    size_t n = 0;
+    for (auto& t : tasks)
+        if (t && !t->cancelled && !t->routine.Done()) ++n;
+    return n;
+}
+
+void World::RunRoutines() {
+    const size_t count = tasks.size();
+    for (size_t i = 0; i < count; ++i) {
+        Task* task = tasks[i].get();
+        if (!task || task->cancelled) continue;
+        runningTasks.push_back(task);
+        task->routine.Step();
+        runningTasks.pop_back();
+        if (task->cancelled || task->routine.Done()) tasks[i].reset();
+    }
+    std::erase(tasks, nullptr);
+}
+
+void World::EndOfFrame() {
+    // Destroying may queue more destruction (OnDestroy hooks); repeat until calm.
+    // Taken one at a time: destroying an object drops its descendants and
+    // their components from both queues.
+    while (!pendingDestroy.empty() || !pendingComponentDestroy.empty()) {
+        if (!pendingComponentDestroy.empty()) {
+            Component* c = pendingComponentDestroy.front();
+            std::erase(pendingComponentDestroy, c);
+            DestroyComponentNow(c);
+        } else {
+            DestroyNow(pendingDestroy.front());
+        }
+    }
+    std::erase(components, nullptr);
+    if (!queuedScene.empty()) {
+        std::string name;
+        name.swap(queuedScene);
+        ReplaceScene(name);
+    }
+}
+
+void World::Forget(Component* component) {
+    StopRoutinesOf(component);
+    std::erase(pendingComponentDestroy, component);
+    std::replace(components.begin(), components.end(), component, static_cast<Component*>(nullptr));
+    std::replace(pendingStart.begin(), pendingStart.end(), component,
+                 static_cast<Component*>(nullptr));
+    std::replace(pendingAwake.begin(), pendingAwake.end(), component,
+                 static_cast<Component*>(nullptr));
+}
+
+void World::DestroyComponentNow(Component* component) {
+    if (component->live) {
+        component->live = false;
+        component->OnDisable();
+    }
+    if (component->awoken) component->OnDestroy();
+    Forget(component);
+    auto& list = component->gameObject->components;
+    std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+}
+
+void World::DestroyNow(GameObject* object) {
+    // OnDisable for the whole subtree, then OnDestroy, then free it.
+    object->destroyed = true;
+    object->activeSelf = false;
+    object->UpdateActiveInHierarchy(false);
+    std::function<void(GameObject&)> destroyHooks = [&](GameObject& o) {
+        o.destroyed = true;
+        std::erase(pendingDestroy, &o);
+        for (auto& c : o.components) {
+            if (c->awoken) c->OnDestroy();
+            Forget(c.get());
+        }
+        for (auto& child : o.children)
+            destroyHooks(*child);
+    };
+    destroyHooks(*object);
+    std::unique_ptr<GameObject> owned = Detach(object);
+    owned.reset();
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject* object) {
+    auto& list = object->parent ? object->parent->children : roots;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == object) {
+            std::unique_ptr<GameObject> owned = std::move(*it);
+            list.erase(it);
+            return owned;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,120 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/core/Routine.h"
+
+// A builder that fills a freshly made root object: a template ("prefab").
+using Template = std::function<void(GameObject& root)>;
+// A builder that creates the objects of a scene.
+using SceneBuilder = std::function<void(World& world)>;
+
+// Everything that exists in a run: the object tree, the running routines, the
+// physics world and the scene registry. One frame is Frame(dt): starts, fixed
+// steps (FixedUpdate, physics, trigger contacts), Update, routines,
+// LateUpdate, then the deferred destructions and a queued scene load.
+class World {
+  public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world of the run, for code that has no object at hand.
+    static World& Current();
+
+    // Creates an object under a parent (nullptr: top level), active.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Makes a root object named `name` under `parent` and runs the template on
+    // it. Awake and OnEnable of everything it made run after the template
+    // returns, so the template can wire fields first.
+    GameObject* Instantiate(const Template& build, std::string name, GameObject* parent = nullptr);
+    // Destruction takes effect at the end of the frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // A top-level object that is kept when a scene replaces the current one.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // First object active in the hierarchy whose name is `path`, or whose path
+    // ends with `path` ("a/b/c"), in hierarchy order.
+    GameObject* Find(std::string_view path) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    size_t RootCount() const { return roots.size(); }
+    GameObject* GetRoot(size_t i) const { return roots[i].get(); }
+    // Calls visit on every object, depth first in hierarchy order.
+    void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return scenes.contains(name); }
+    // Queues a scene to replace the current one at the end of the frame. An
+    // unknown name logs one line, changes nothing and returns false.
+    bool LoadScene(const std::string& name);
+    const std::string& ActiveScene() const { return activeScene; }
+    // Builds a scene at once (used for the first scene of a run).
+    void LoadSceneNow(const std::string& name);
+
+    void Frame(float deltaTime);
+
+    Physics2D& Physics() { return *physics; }
+
+    // Routine bookkeeping for Component.
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutinesOf(const Component* owner);
+    bool IsRoutineRunning(RoutineHandle handle) const;
+    size_t RunningRoutineCount() const;
+
+  private:
+    friend class GameObject;
+    friend class Component;
+
+    struct Task {
+        uint64_t id;
+        Component* owner;
+        Routine routine;
+        bool cancelled = false;
+    };
+
+    // Lifecycle calls are held back while something is being built.
+    struct BuildScope {
+        explicit BuildScope(World& w);
+        ~BuildScope();
+        World& world;
+    };
+
+    void Registered(Component* component);
+    void QueueStart(Component* component);
+    void RunStarts();
+    template <class Hook> void ForEachLive(Hook hook);
+    void RunRoutines();
+    void EndOfFrame();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void Forget(Component* component);
+    std::unique_ptr<GameObject> Detach(GameObject* object);
+    void ReplaceScene(const std::string& name);
+
+    std::vector<std::unique_ptr<GameObject>> roots;
+    std::vector<Component*> components; // creation order, nulls swept at frame end
+    std::vector<Component*> pendingStart;
+    std::vector<Component*> pendingAwake; // added while building
+    std::vector<GameObject*> pendingDestroy;
+    std::vector<Component*> pendingComponentDestroy;
+    std::vector<std::unique_ptr<Task>> tasks;
+    std::vector<Task*> runningTasks;
+    uint64_t nextTaskId = 1;
+    int buildDepth = 0;
+    double fixedAccumulator = 0;
+
+    std::map<std::string, SceneBuilder> scenes;
+    std::string activeScene;
+    std::string queuedScene;
+
+    std::unique_ptr<Physics2D> physics;
+};

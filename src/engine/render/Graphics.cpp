@@ -1,0 +1,212 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/render/Camera.h"
+#include "engine/fx/ColorGrading.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Texture.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+namespace {
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+// The serial of the Graphics drawing on each renderer. Never destroyed:
+// pictures cached in statics ask it when they are released at exit.
+std::map<SDL_Renderer*, std::uint64_t>& LiveRenderers() {
+    static auto* live = new std::map<SDL_Renderer*, std::uint64_t>;
+    return *live;
+}
+std::uint64_t nextSerial = 1;
+} // namespace
+
+Graphics::Graphics(SDL_Renderer* r) : renderer(r), serial(nextSerial++) {
+    LiveRenderers()[renderer] = serial;
+}
+
+Graphics::Graphics(SDL_Renderer* r, SDL_Surface* f) : Graphics(r) {
+    if (!SoftwareRasterizer::Supports(f)) return;
+    frame = f;
+    rasterizer = std::make_unique<SoftwareRasterizer>(f);
+}
+
+Graphics::~Graphics() {
+    // Nothing here calls the renderer, which may be gone already: the frame
+    // copy is freed with it.
+    auto it = LiveRenderers().find(renderer);
+    if (it != LiveRenderers().end() && it->second == serial) LiveRenderers().erase(it);
+}
+
+std::uint64_t Graphics::SerialOf(SDL_Renderer* r) {
+    auto it = LiveRenderers().find(r);
+    return it == LiveRenderers().end() ? 0 : it->second;
+}
+
+bool Graphics::IsLive(std::uint64_t s) {
+    if (s == 0) return false;
+    for (const auto& [r, live] : LiveRenderers())
+        if (live == s) return true;
+    return false;
+}
+
+int Graphics::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return w;
+}
+
+int Graphics::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return h;
+}
+
+template <class Draw> void Graphics::OnFrame(Draw draw) {
+    SDL_RenderFlush(renderer);
+    const bool locked = SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) == 0;
+    draw();
+    if (locked) SDL_UnlockSurface(frame);
+}
+
+void Graphics::Clear(Color color) {
+    const SDL_Color c = ToSdl(color);
+    if (frame) {
+        OnFrame(
+            [&] { SDL_FillRect(frame, nullptr, SDL_MapRGBA(frame->format, c.r, c.g, c.b, 255)); });
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer);
+}
+
+void Graphics::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices,
+                             const std::vector<int>& indices) {
+    if (vertices.empty()) return;
+    if (rasterizer) {
+        OnFrame([&] { rasterizer->DrawTriangles(texture, vertices, indices); });
+        return;
+    }
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    for (const Vertex& v : vertices)
+        out.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    SDL_Texture* native = texture ? texture->NativeFor(renderer) : nullptr;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, native, out.data(), static_cast<int>(out.size()),
+                       indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Graphics::DrawQuad(Texture* texture, const Vector2 corners[4], Vector2 uv0, Vector2 uv1,
+                        Color tint) {
+    const Vector2 uv[4] = {{uv0.x, uv1.y}, {uv1.x, uv1.y}, {uv1.x, uv0.y}, {uv0.x, uv0.y}};
+    // SDL's software renderer draws two triangles that make an upright
+    // rectangle as one picture copy, many times faster than triangles, when
+    // the edge they share runs from the top-left corner to the bottom-right
+    // one: so the quad starts at its top-left corner. The copy can mirror a
+    // picture but not turn it a quarter, so a quarter-turned quad shares the
+    // other diagonal and stays triangles.
+    int first = 0;
+    for (int i = 1; i < 4; ++i)
+        if (corners[i].x + corners[i].y < corners[first].x + corners[first].y) first = i;
+    const bool quarterTurned = std::abs(corners[1].x - corners[0].x) < 0.5f &&
+                               std::abs(corners[3].y - corners[0].y) < 0.5f;
+    if (quarterTurned) first = (first + 1) % 4;
+    std::vector<Vertex> v;
+    for (int k = 0; k < 4; ++k) {
+        const int c = (first + k) % 4;
+        v.push_back({corners[c], tint, uv[c]});
+    }
+    DrawTriangles(texture, v, {0, 1, 2, 0, 2, 3});
+}
+
+void Graphics::EditFrame(const PixelEdit& edit) {
+    const int w = Width(), h = Height();
+    if (w <= 0 || h <= 0) return;
+    const int pitch = w * 4;
+    if (frame && frame->format->format == SDL_PIXELFORMAT_RGBA32) {
+        OnFrame([&] { edit(static_cast<std::uint8_t*>(frame->pixels), w, h, frame->pitch); });
+        return;
+    }
+    framePixels.resize(static_cast<size_t>(pitch) * h);
+    if (frame) {
+        OnFrame([&] {
+            const Uint32 format = frame->format->format;
+            SDL_ConvertPixels(w, h, format, frame->pixels, frame->pitch, SDL_PIXELFORMAT_RGBA32,
+                              framePixels.data(), pitch);
+            edit(framePixels.data(), w, h, pitch);
+            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, framePixels.data(), pitch, format,
+                              frame->pixels, frame->pitch);
+        });
+        return;
+    }
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, framePixels.data(),
+                             pitch) != 0) {
+        if (!reportedReadFailure)
+            Log::Error(std::string("Could not read the frame back: ") + SDL_GetError());
+        reportedReadFailure = true;
+        return;
+    }
+    edit(framePixels.data(), w, h, pitch);
+    if (!frameCopy || frameCopyWidth != w || frameCopyHeight != h) {
+        if (frameCopy) SDL_DestroyTexture(frameCopy);
+        frameCopy =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        frameCopyWidth = w;
+        frameCopyHeight = h;
+        if (!frameCopy) return;
+        SDL_SetTextureBlendMode(frameCopy, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(frameCopy, nullptr, framePixels.data(), pitch);
+    SDL_RenderCopy(renderer, frameCopy, nullptr, nullptr);
+}
+
+bool Graphics::SavePng(const std::string& path) {
+    const int w = Width(), h = Height();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                   shot->pitch) == 0;
+    ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Error("Could not write the screenshot " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+void DrawFrame(World& world, Graphics& graphics) {
+    Camera* camera = Camera::main;
+    graphics.Clear(camera ? camera->backgroundColor : Color(0, 0, 0));
+    if (camera) {
+        std::vector<Renderer2D*> drawn;
+        world.ForEachObject([&](GameObject& o) {
+            if (!o.ActiveInHierarchy()) return;
+            for (auto& c : o.Components())
+                if (auto* r = dynamic_cast<Renderer2D*>(c.get()); r && r->IsActiveAndEnabled())
+                    drawn.push_back(r);
+        });
+        std::stable_sort(drawn.begin(), drawn.end(), [](Renderer2D* a, Renderer2D* b) {
+            return a->sortingOrder < b->sortingOrder;
+        });
+        for (Renderer2D* r : drawn)
+            r->Draw(graphics, *camera);
+    }
+    DrawUserInterface(world, graphics);
+    if (!camera) return;
+    auto* grading = camera->gameObject->GetComponent<ColorGrading>();
+    if (grading && grading->IsActiveAndEnabled()) grading->Apply(graphics);
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class Texture;
+class World;
+class SoftwareRasterizer;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+// One corner of a drawn triangle: screen pixels from the top left, a tint and
+// texture coordinates (0..1).
+struct Vertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;
+};
+
+// A colour component (0..1, clamped) as a byte.
+std::uint8_t ToByte(float component);
+
+// Draws onto a frame (a window or an offscreen surface) through an SDL
+// renderer, or for an offscreen surface with its own rasterizer. Components
+// draw with it; game code never sees SDL.
+//
+// The renderer stays its creator's. While the Graphics lives, the copies of
+// pictures made for its renderer are released with their textures; once it
+// is gone SDL_DestroyRenderer frees them. So destroy the Graphics and the
+// renderer together, releasing no texture in between.
+class Graphics {
+  public:
+    explicit Graphics(SDL_Renderer* renderer);
+    // A software renderer and the surface it was made for (by
+    // SDL_CreateSoftwareRenderer; it must outlive the Graphics): triangles
+    // are then drawn straight into the surface's pixels, several times faster
+    // than SDL's software geometry. Calls through the renderer still work and
+    // keep their order. Surfaces that are not 8 bits a channel are left to SDL.
+    Graphics(SDL_Renderer* renderer, SDL_Surface* frame);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    int Width() const;
+    int Height() const;
+    void Clear(Color color);
+    // Triangles by index; texture may be null for flat colour.
+    void DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices,
+                       const std::vector<int>& indices);
+    // A textured quad given its four corners (bottom left, bottom right,
+    // top right, top left) in screen pixels and its texture region (0..1,
+    // u0,v0 the top left).
+    void DrawQuad(Texture* texture, const Vector2 corners[4], Vector2 uv0, Vector2 uv1, Color tint);
+    // Reads the frame drawn so far as RGBA32 pixels (rows from the top,
+    // `pitch` bytes apart), lets `edit` change them in place and puts them
+    // back as the frame. Used by screen effects.
+    using PixelEdit = std::function<void(std::uint8_t* rgba, int width, int height, int pitch)>;
+    void EditFrame(const PixelEdit& edit);
+    // Writes the current frame to a PNG file; false (and a log line) on failure.
+    bool SavePng(const std::string& path);
+    SDL_Renderer* Native() const { return renderer; }
+
+  private:
+    friend class Texture;
+    // Each Graphics has a serial number that is never reused, so a picture's
+    // copy can tell whether the renderer it was made for is still drawn on.
+    static std::uint64_t SerialOf(SDL_Renderer* renderer);
+    static bool IsLive(std::uint64_t serial);
+
+    // Runs queued renderer calls, then gives the frame's pixels to `draw`.
+    template <class Draw> void OnFrame(Draw draw);
+
+    SDL_Renderer* renderer;
+    std::uint64_t serial;
+    SDL_Surface* frame = nullptr; // drawn by the rasterizer when there is one
+    std::unique_ptr<SoftwareRasterizer> rasterizer;
+    SDL_Texture* frameCopy = nullptr; // EditFrame's upload, sized to the frame
+    int frameCopyWidth = 0, frameCopyHeight = 0;
+    std::vector<std::uint8_t> framePixels;
+    bool reportedReadFailure = false;
+};
+
+// Draws one frame of the world: the camera's background, the world's
+// renderers in sorting order, the user interface on top, then the colour
+// grading of the main camera's object when it has an enabled one.
+void DrawFrame(World& world, Graphics& graphics);

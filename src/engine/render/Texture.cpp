@@ -1,0 +1,86 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include "engine/render/Graphics.h"
+
+namespace {
+SDL_Surface* AsRgba(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+} // namespace
+
+Texture::Texture(SDL_Surface* s, std::string name_) : surface(AsRgba(s)), name(std::move(name_)) {
+    if (surface) {
+        width = surface->w;
+        height = surface->h;
+    }
+}
+
+Texture::Texture(int w, int h, std::function<SDL_Surface*()> paint, std::string name_)
+    : painting(
+          std::async(std::launch::async, [paint = std::move(paint)] { return AsRgba(paint()); })),
+      surface(nullptr), width(w), height(h), name(std::move(name_)) {}
+
+Texture::~Texture() {
+    ReleaseNative();
+    Ready();
+    if (surface) SDL_FreeSurface(surface);
+}
+
+void Texture::Ready() const {
+    if (!painting.valid()) return;
+    surface = painting.get();
+    if (surface && (surface->w != width || surface->h != height)) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    if (!surface) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface) SDL_FillRect(surface, nullptr, 0);
+    }
+}
+
+SDL_Surface* Texture::Surface() const {
+    Ready();
+    return surface;
+}
+
+std::shared_ptr<Texture> Texture::Filled(int w, int h, Color c, std::string name) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s)
+        SDL_FillRect(s, nullptr,
+                     SDL_MapRGBA(s->format, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)));
+    return std::make_shared<Texture>(s, std::move(name));
+}
+
+Color Texture::PixelAt(int x, int y) const {
+    Ready();
+    if (!surface || x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const Uint8* p = row + x * 4;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer) {
+    const std::uint64_t serial = Graphics::SerialOf(renderer);
+    if (native && nativeOwner == renderer && nativeSerial == serial) return native;
+    ReleaseNative();
+    Ready();
+    native = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    nativeOwner = renderer;
+    nativeSerial = serial;
+    if (native) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    return native;
+}
+
+void Texture::ReleaseNative() {
+    // A copy whose Graphics is gone may belong to a destroyed renderer, which
+    // has freed it already; it is left to its renderer.
+    if (native && Graphics::IsLive(nativeSerial)) SDL_DestroyTexture(native);
+    native = nullptr;
+    nativeOwner = nullptr;
+}

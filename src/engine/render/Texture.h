@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+// A picture in memory. The pixels stay in a surface (sizes, pixel reads for
+// effects, the software rasterizer); a renderer's copy is made the first time
+// SDL draws it.
+class Texture {
+  public:
+    // Takes ownership of the surface (any format; kept as RGBA32).
+    explicit Texture(SDL_Surface* surface, std::string name = {});
+    // A picture of a known size painted by `paint` on another thread; its
+    // pixels are waited for when first needed, so that a scene's pictures
+    // are painted side by side while it is built. `paint` returns a surface
+    // of that size (or null: the picture stays transparent).
+    Texture(int width, int height, std::function<SDL_Surface*()> paint, std::string name);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    // A picture of one flat colour (placeholders, tests, plain shapes).
+    static std::shared_ptr<Texture> Filled(int width, int height, Color color,
+                                           std::string name = {});
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const std::string& Name() const { return name; }
+    // Colour of one pixel (0..width-1, 0..height-1 from the top left).
+    Color PixelAt(int x, int y) const;
+    SDL_Surface* Surface() const;
+    // The renderer's copy, made on first use. The copy is kept for one
+    // renderer at a time and released with the texture while a Graphics
+    // still draws on that renderer (see Graphics).
+    SDL_Texture* NativeFor(SDL_Renderer* renderer);
+
+  private:
+    void ReleaseNative();
+    // Takes the painted surface, once, in RGBA32 at the promised size.
+    void Ready() const;
+
+    mutable std::future<SDL_Surface*> painting;
+    mutable SDL_Surface* surface;
+    SDL_Texture* native = nullptr;
+    SDL_Renderer* nativeOwner = nullptr;
+    std::uint64_t nativeSerial = 0; // serial of the Graphics drawing on nativeOwner
+    int width = 0, height = 0;
+    std::string name;
+};
+
+// A region of a texture drawn in world units: `pixelsPerUnit` texture pixels
+// make one world unit; the pivot (0..1 from the bottom left) sits at the
+// object's position.
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    float pixelsPerUnit = 100;
+    Vector2 pivot{0.5f, 0.5f};
+    // Region in texture pixels from the top left; w or h of 0 means the whole texture.
+    int x = 0, y = 0, w = 0, h = 0;
+
+    int PixelWidth() const { return w ? w : (texture ? texture->Width() : 0); }
+    int PixelHeight() const { return h ? h : (texture ? texture->Height() : 0); }
+    Vector2 SizeInUnits() const {
+        return {PixelWidth() / pixelsPerUnit, PixelHeight() / pixelsPerUnit};
+    }
+};

@@ -1,0 +1,158 @@
+#include "engine/run/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr long maxScreenSide = 16384;
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+bool ParseSeconds(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(value) && value >= 0;
+}
+
+// A whole number from 1 to maxScreenSide at the start of `text`; `end` is set past it.
+bool ParseSide(const char* text, const char*& end, int& value) {
+    if (*text < '0' || *text > '9') return false;
+    char* stop = nullptr;
+    const long side = std::strtol(text, &stop, 10);
+    end = stop;
+    value = static_cast<int>(side);
+    return side >= 1 && side <= maxScreenSide;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const char* end = nullptr;
+    return ParseSide(text.c_str(), end, width) && *end == 'x' && ParseSide(end + 1, end, height) &&
+           *end == '\0';
+}
+
+bool ParseSeed(const std::string& text, uint32_t& seed) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    seed = static_cast<uint32_t>(value);
+    return errno == 0 && value <= std::numeric_limits<uint32_t>::max();
+}
+
+bool IsFlag(const std::string& option) {
+    for (const char* flag : {"--help", "--version", "--windowed", "--fullscreen", "--headless"})
+        if (option == flag) return true;
+    return false;
+}
+
+} // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size() && line.error.empty(); ++i) {
+        std::string option = args[i];
+        std::string value;
+        bool hasValue = false;
+        if (const size_t equals = option.find('=');
+            option.starts_with("--") && equals != std::string::npos) {
+            value = option.substr(equals + 1);
+            option.resize(equals);
+            hasValue = true;
+        }
+        if (hasValue && IsFlag(option)) {
+            line.error = option + " takes no value";
+            break;
+        }
+        // The option's value: after '=' or the next argument.
+        const auto takeValue = [&]() -> bool {
+            if (!hasValue && i + 1 < args.size()) {
+                value = args[++i];
+                hasValue = true;
+            }
+            if (!hasValue) line.error = option + " needs a value";
+            return hasValue;
+        };
+        const auto wrong = [&](const std::string& wanted) {
+            line.error = option + " wants " + wanted + ", got " + Quoted(value);
+        };
+
+        if (option == "--help" || option == "-h") {
+            line.help = true;
+            return line;
+        } else if (option == "--version") {
+            line.version = true;
+        } else if (option == "--windowed") {
+            line.run.display = DisplayMode::Windowed;
+        } else if (option == "--fullscreen") {
+            line.run.display = DisplayMode::Fullscreen;
+        } else if (option == "--headless") {
+            line.run.display = DisplayMode::Headless;
+        } else if (option == "-v") {
+            line.logLevel = LogLevel::Info;
+        } else if (option == "--seconds") {
+            double seconds = 0;
+            if (!takeValue()) break;
+            if (ParseSeconds(value, seconds))
+                line.run.seconds = seconds;
+            else
+                wrong("a number of seconds, 0 or more");
+        } else if (option == "--size") {
+            if (!takeValue()) break;
+            if (!ParseSize(value, line.run.width, line.run.height))
+                wrong("WIDTHxHEIGHT in pixels such as 1280x720");
+        } else if (option == "--seed") {
+            uint32_t seed = 0;
+            if (!takeValue()) break;
+            if (ParseSeed(value, seed))
+                line.run.seed = seed;
+            else
+                wrong("a whole number from 0 to 4294967295");
+        } else if (option == "--log-level") {
+            if (!takeValue()) break;
+            if (!Log::ParseLevel(value, line.logLevel)) wrong("debug, info, warn or error");
+        } else if (option == "--run" || option == "--store") {
+            if (!takeValue()) break;
+            if (value.empty()) wrong("a file");
+            if (option == "--run")
+                line.run.script = value;
+            else
+                line.run.storePath = value;
+        } else if (option.starts_with("-")) {
+            line.error = "unknown option " + Quoted(option);
+        } else {
+            line.error = "unexpected argument " + Quoted(option);
+        }
+    }
+    return line;
+}
+
+const char* CommandLine::HelpText() {
+    return R"(Usage: lettertrain [options]
+
+Letter Train, a game in which young children learn the 26 letters.
+
+Options:
+  --windowed          play in a 1280x720 window that can be resized (default)
+  --fullscreen        play on the whole screen
+  --headless          run without window or sound, as fast as the computer can
+  --size WxH          screen size in pixels (default 1280x720)
+  --seconds S         end after S seconds of game time
+  --run FILE          play a scenario script; the run ends with the script
+                      unless --seconds is longer
+  --seed N            seed the random choices, to repeat a run exactly
+  --store PATH        keep settings and progress in PATH instead of
+                      $XDG_DATA_HOME/lettertrain/store.sqlite
+  --log-level LEVEL   debug, info, warn (default) or error
+  -v                  the same as --log-level info
+  --version           print the version and exit
+  --help              print this help and exit
+
+Exit status: 0 after a normal end, 1 when there is no display (use
+--headless) or a script's expectation failed, 2 for bad options or a
+malformed script.
+)";
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/run/Application.h"
+#include "engine/core/Log.h"
+
+// What the program was asked to do on its command line.
+struct CommandLine {
+    RunSettings run;
+    LogLevel logLevel = LogLevel::Warn;
+    bool help = false;
+    bool version = false;
+    std::string error; // what is wrong with the arguments; empty when nothing is
+
+    // Reads the arguments after the program name. Options take their value
+    // as the next argument or after '=' (--seconds=2).
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static const char* HelpText();
+};

@@ -1,0 +1,101 @@
+#include "engine/fx/ColorGrading.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/OffscreenFrame.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+// Mean red, green and blue, and mean saturation (max - min), 0..255.
+struct Look {
+    double r = 0, g = 0, b = 0, saturation = 0;
+};
+Look LookOf(const std::vector<Uint8>& rgba) {
+    Look look;
+    const size_t n = rgba.size() / 4;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        const Uint8 r = rgba[i], g = rgba[i + 1], b = rgba[i + 2];
+        look.r += r;
+        look.g += g;
+        look.b += b;
+        look.saturation += std::max({r, g, b}) - std::min({r, g, b});
+    }
+    look.r /= n;
+    look.g /= n;
+    look.b /= n;
+    look.saturation /= n;
+    return look;
+}
+
+class ColorGradingTest : public DrawingTest {
+  protected:
+    void SetUp() override {
+        // A grey backdrop and the game's card colours.
+        camera->backgroundColor = Color(0.55f, 0.55f, 0.55f);
+        const unsigned colours[] = {0xe5533d, 0x2a6fd6, 0xf4c542, 0x4caf50};
+        for (int i = 0; i < 4; ++i) {
+            auto* r = world.CreateObject("card")->AddComponent<SpriteRenderer>();
+            r->sprite = std::make_shared<Sprite>();
+            r->sprite->texture = Texture::Filled(40, 40, Color::Hex(colours[i]));
+            r->transform().localPosition = {i - 1.5f, 0, 0};
+        }
+    }
+    std::vector<Uint8> Drawn() {
+        DrawFrame();
+        return frame.Pixels();
+    }
+};
+
+TEST_P(ColorGradingTest, EnabledGradeIsWarmerAndMoreSaturatedDisabledIsThePlainFrame) {
+    const std::vector<Uint8> plain = Drawn();
+    auto* grading = camera->gameObject->AddComponent<ColorGrading>();
+    const std::vector<Uint8> graded = Drawn();
+    const Look before = LookOf(plain), after = LookOf(graded);
+    EXPECT_GT(after.r - after.b, before.r - before.b + 8);
+    EXPECT_GT(after.g - after.b, before.g - before.b + 4);
+    EXPECT_GT(after.saturation, before.saturation * 1.5);
+    EXPECT_NEAR(after.g, before.g, 8) << "gentle";
+
+    grading->SetEnabled(false);
+    EXPECT_EQ(Drawn(), plain);
+    grading->SetEnabled(true);
+    EXPECT_EQ(Drawn(), graded);
+}
+
+TEST_P(ColorGradingTest, GradeOnlyAppliesFromTheMainCamerasObject) {
+    const std::vector<Uint8> plain = Drawn();
+    world.CreateObject("elsewhere")->AddComponent<ColorGrading>();
+    EXPECT_EQ(Drawn(), plain);
+}
+
+TEST(ColorGrading, NeutralSettingsKeepEveryValueAndGreysStayGrey) {
+    std::vector<std::uint8_t> pixels;
+    for (int v = 0; v < 256; ++v)
+        pixels.insert(pixels.end(), {std::uint8_t(v), std::uint8_t(255 - v), std::uint8_t(v / 2),
+                                     std::uint8_t(v)});
+    std::vector<std::uint8_t> graded = pixels;
+    ColorGrading neutral;
+    neutral.warmth = 0;
+    neutral.saturation = 1;
+    neutral.Grade(graded.data(), 256, 1, 256 * 4);
+    EXPECT_EQ(graded, pixels);
+
+    // Saturation alone leaves greys where they are.
+    std::vector<std::uint8_t> greys;
+    for (int v = 0; v < 256; v += 15)
+        greys.insert(greys.end(), {std::uint8_t(v), std::uint8_t(v), std::uint8_t(v), 255});
+    graded = greys;
+    neutral.saturation = 1.5f;
+    neutral.Grade(graded.data(), static_cast<int>(greys.size() / 4), 1,
+                  static_cast<int>(greys.size()));
+    for (size_t i = 0; i < greys.size(); ++i)
+        EXPECT_NEAR(graded[i], greys[i], 1) << i;
+}
+
+INSTANTIATE_DRAWING_TEST(ColorGradingTest);
+
+} // namespace
