@@ -5,7 +5,7 @@ BUILD ?= build/release
 TEST_BUILD ?= build/test
 ARGS ?=
 
-.PHONY: deps run game test bench clean
+.PHONY: deps run game test bench format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,7 +17,7 @@ game: deps
 run: game
 	$(BUILD)/lettertrain $(ARGS)
 
-test: deps
+test: deps format-check
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLETTERTRAIN_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -26,6 +26,10 @@ bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Fails when a source file drifts from .clang-format.
+format-check: deps
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf build

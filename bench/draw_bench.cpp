@@ -9,13 +9,13 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/render/Camera.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/fx/ColorGrading.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/core/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/core/World.h"
 
 namespace {
 

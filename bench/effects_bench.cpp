@@ -9,17 +9,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Graphics.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/fx/SpriteShatter.h"
 #include "engine/core/Time.h"
-#include "engine/render/TrailRenderer.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SpriteShatter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Game.h"
-#include "engine/run/Application.h"
-#include "engine/core/Assets.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/anim/SkeletonData.h"
-#include "engine/store/Store.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/run/Application.h"
+#include "engine/store/Store.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/Game.h"
-#include "engine/run/Application.h"
 #include "engine/platform/Backend.h"
+#include "engine/run/Application.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "core/InputManager.h"
 
 #include "core/PrimaryPointerInput.h"
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/render/Camera.h"
 
 Vector3 InputManager::GetWorldPosition(Vector3 screenPosition) const {
     const Camera* camera = mainCamera ? mainCamera : Camera::main;

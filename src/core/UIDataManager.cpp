@@ -4,8 +4,8 @@
 
 #include "core/Constants.h"
 #include "core/GameSubscriptionStatus.h"
-#include "engine/run/Application.h"
 #include "engine/core/Log.h"
+#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/run/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "menu/BeltHandler.h"

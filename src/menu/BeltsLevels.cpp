@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "core/DataFile.h"
-#include "engine/core/Assets.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Assets.h"
 
 std::string BeltsLevels::CostumePath(Gender gender, const std::string& belt) {
     const char* avatar = gender == Gender::GIRL ? "girl" : "boy";

@@ -1,7 +1,7 @@
 #include "presentation/AnimationControl.h"
 
-#include "engine/core/Routine.h"
 #include "engine/anim/SkeletonView.h"
+#include "engine/core/Routine.h"
 #include "presentation/CharacterAnimationHandler.h"
 
 void AnimationControl::SetAnimationStringArray() {

@@ -1,8 +1,8 @@
 #include "presentation/CameraSetup.h"
 
-#include "engine/render/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 
 void CameraSetup::Awake() {
     if (!Camera::main) {

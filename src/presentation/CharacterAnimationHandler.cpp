@@ -1,8 +1,8 @@
 #include "presentation/CharacterAnimationHandler.h"
 
+#include "engine/anim/SkeletonView.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/anim/SkeletonView.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TextureChange.h"
 

@@ -1,9 +1,9 @@
 #include "presentation/ResizeBackground.h"
 
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
 void ResizeBackground::Start() {

@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/core/Random.h"
+#include "engine/fx/ParticleSystem.h"
 #include "presentation/SoundList.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 constexpr float fadeTime = 3; // seconds from opaque to gone

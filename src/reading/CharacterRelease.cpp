@@ -4,12 +4,12 @@
 #include <climits>
 
 #include "core/ModuleHandler.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/fx/SpriteShatter.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/fx/SpriteShatter.h"
 
 namespace {
 const Vector3 clearedPosition{0, -50, 0};

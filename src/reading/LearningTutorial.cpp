@@ -1,10 +1,10 @@
 #include "reading/LearningTutorial.h"
 
 #include "core/ScoreManager.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "reading/CharacterRelease.h"
 #include "reading/Movedownward.h"
 

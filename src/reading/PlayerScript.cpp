@@ -2,10 +2,10 @@
 
 #include "core/EventManager.h"
 #include "core/InputManager.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteShatter.h"
+#include "engine/physics/CircleCollider2D.h"
 
 namespace {
 constexpr float armingDistance = 0.5f; // world units from where the stroke began

@@ -1,10 +1,10 @@
 #include "reading/SetDownCollider.h"
 
 #include "core/EventManager.h"
-#include "engine/render/Camera.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 
 void SetDownCollider::Awake() {
     screenScale = {static_cast<float>(Screen::width), static_cast<float>(Screen::height), 0};

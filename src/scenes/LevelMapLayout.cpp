@@ -24,7 +24,6 @@ namespace {
 
 using namespace UiKit;
 
-
 // The train. Box k stands at firstBox + k * boxSpacing along the strip, so
 // that moving the strip by -320 brings the next box to where the previous one
 // was. The strip reaches far enough right that it covers the screen at every

@@ -8,16 +8,16 @@
 #include "core/GameSubscriptionStatus.h"
 #include "core/ModuleManager.h"
 #include "core/UIDataManager.h"
-#include "engine/core/Assets.h"
-#include "engine/render/Camera.h"
-#include "engine/fx/ColorGrading.h"
-#include "engine/render/Material.h"
-#include "engine/fx/ParticleSystem.h"
-#include "engine/core/Screen.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/fx/ColorGrading.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -38,7 +38,6 @@
 namespace {
 
 using namespace UiKit;
-
 
 // The world: the camera shows 10 units from top to bottom.
 constexpr float cameraHalfHeight = 5;

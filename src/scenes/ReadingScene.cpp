@@ -10,21 +10,21 @@
 #include "core/ScoreManager.h"
 #include "core/UIDataManager.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Assets.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/render/Material.h"
-#include "engine/fx/ParticleSystem.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/core/Screen.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/fx/SpriteShatter.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SpriteShatter.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -58,7 +58,6 @@
 namespace {
 
 using namespace UiKit;
-
 
 // Drawing order of the world, back to front. The carousel draws at 10 and 11.
 constexpr int backgroundOrder = -100;

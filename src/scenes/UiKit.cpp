@@ -1,7 +1,7 @@
 #include "scenes/UiKit.h"
 
-#include "engine/core/Assets.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

@@ -2,11 +2,11 @@
 
 #include "core/InputManager.h"
 #include "core/PrimaryPointerInput.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 namespace {
 

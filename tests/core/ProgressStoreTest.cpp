@@ -8,10 +8,10 @@
 #include "core/GameSubscriptionStatus.h"
 #include "core/PlayerPRef.h"
 #include "core/UIDataManager.h"
-#include "engine/run/Application.h"
 #include "engine/core/Log.h"
-#include "engine/store/Store.h"
 #include "engine/core/World.h"
+#include "engine/run/Application.h"
+#include "engine/store/Store.h"
 
 namespace {
 

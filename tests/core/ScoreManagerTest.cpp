@@ -2,10 +2,10 @@
 
 #include "core/ScoreManager.h"
 #include "core/UIDataManager.h"
-#include "engine/run/Application.h"
-#include "engine/store/Store.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/run/Application.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SpriteShatter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/fx/SpriteShatter.h"
-#include "engine/core/Time.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

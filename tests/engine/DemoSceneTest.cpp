@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/Camera.h"
 #include "engine/DemoScene.h"
 #include "engine/OffscreenFrame.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace {

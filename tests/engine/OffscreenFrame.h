@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/core/Math.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 
 // How a software frame is drawn: by Graphics' own rasterizer, or through the
 // SDL renderer as a hardware renderer would be.

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Constants.h"
-#include "engine/core/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "menu/BeltHandler.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/store/Store.h"
 #include "engine/core/World.h"
+#include "engine/run/Application.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "menu/BeltHandler.h"
 #include "presentation/LoggedProblems.h"

@@ -2,12 +2,12 @@
 
 #include "core/GameSubscriptionStatus.h"
 #include "core/UIDataManager.h"
-#include "engine/run/Application.h"
-#include "engine/render/Camera.h"
-#include "engine/fx/ColorGrading.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/Material.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/ColorGrading.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "menu/MenuRun.h"
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "engine/core/Input.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "presentation/UIAnimationscrpt.h"

@@ -15,12 +15,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Constants.h"
-#include "engine/core/Assets.h"
-#include "engine/render/Material.h"
 #include "engine/OffscreenFrame.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonPose.h"
+#include "engine/core/Assets.h"
+#include "engine/render/Material.h"
 
 namespace {
 

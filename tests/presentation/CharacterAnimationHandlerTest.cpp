@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/render/Material.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "presentation/SoundList.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TextureChange.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"

@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "presentation/BackGroundSetup.h"
 #include "presentation/BallonAnimationScript.h"

@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
 #include "presentation/LoggedProblems.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Material.h"
 #include "engine/core/Random.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "presentation/LoggedProblems.h"
 #include "presentation/WallpaperSetter.h"
 

@@ -7,13 +7,13 @@
 #include <set>
 
 #include "core/ModuleHandler.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/fx/SpriteShatter.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/fx/SpriteShatter.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "reading/ReadingGame.h"
 
 namespace {

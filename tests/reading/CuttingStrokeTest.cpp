@@ -4,13 +4,13 @@
 
 #include <sstream>
 
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/core/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/core/Time.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/core/World.h"
 #include "reading/CharacterRelease.h"
 #include "reading/Movedownward.h"
 #include "reading/ReadingAlphabetLevelManager.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/ScoreManager.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "reading/CharacterRelease.h"
 #include "reading/ReadingAlphabetLevelManager.h"
 #include "reading/ReadingGame.h"

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 
 namespace {
 

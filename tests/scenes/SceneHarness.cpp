@@ -1,14 +1,14 @@
 #include "scenes/SceneHarness.h"
 
 #include "app/Game.h"
-#include "engine/run/Application.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Input.h"
-#include "engine/store/Store.h"
 #include "engine/core/Time.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/run/Application.h"
 #include "engine/run/ScenarioScript.h"
+#include "engine/store/Store.h"
 
 SceneHarness::SceneHarness(const Prepare& prepare, int width, int height) {
     Time::Reset();

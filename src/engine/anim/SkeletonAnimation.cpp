@@ -1,8 +1,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 
 void SkeletonAnimation::Update() {
     Advance(Time::deltaTime);

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/render/Renderer2D.h"
 #include "engine/anim/SkeletonView.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/render/Tinted.h"
 
 // A skeleton drawn in the world: its origin at the object's position, one

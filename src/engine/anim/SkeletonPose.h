@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/Math.h"
 
 // A skeleton at one moment of one of its animations: every bone's transform
 // into the skeleton's space (units, y up, origin at the skeleton's origin)

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Graphics.h"
 #include "engine/core/Log.h"
-#include "engine/render/Material.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 
 bool SkeletonView::HasAnimation(const std::string& name) const {
     return skeletonData && skeletonData->FindAnimation(name);

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Math.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonPose.h"
+#include "engine/core/Math.h"
 
 class GameObject;
 class Graphics;

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/core/Assets.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
 #include "engine/audio/SoundFileLength.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <map>
 #include <utility>
 
-#include "engine/render/Font.h"
 #include "engine/core/Log.h"
+#include "engine/render/Font.h"
 
 namespace {
 std::string root = LETTERTRAIN_ASSET_DIR;

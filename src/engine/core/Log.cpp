@@ -8,22 +8,31 @@ Log::Sink currentSink;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warn: return "warn";
-    case LogLevel::Error: return "error";
-    case LogLevel::Off: break;
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warn:
+        return "warn";
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Off:
+        break;
     }
     return "off";
 }
 } // namespace
 
-void Log::SetLevel(LogLevel level) { currentLevel = level; }
-LogLevel Log::Level() { return currentLevel; }
+void Log::SetLevel(LogLevel level) {
+    currentLevel = level;
+}
+LogLevel Log::Level() {
+    return currentLevel;
+}
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
-    for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warn, LogLevel::Error,
-                           LogLevel::Off}) {
+    for (LogLevel level :
+         {LogLevel::Debug, LogLevel::Info, LogLevel::Warn, LogLevel::Error, LogLevel::Off}) {
         if (text == LevelName(level)) {
             out = level;
             return true;
@@ -32,7 +41,9 @@ bool Log::ParseLevel(std::string_view text, LogLevel& out) {
     return false;
 }
 
-void Log::SetSink(Sink sink) { currentSink = std::move(sink); }
+void Log::SetSink(Sink sink) {
+    currentSink = std::move(sink);
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (level < currentLevel) return;

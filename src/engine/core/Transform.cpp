@@ -13,7 +13,8 @@ Matrix4 Transform::LocalMatrix() const {
 
 Matrix4 Transform::LocalToWorldMatrix() const {
     Matrix4 m = LocalMatrix();
-    for (Transform* p = Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
+    for (Transform* p = Parent(); p; p = p->Parent())
+        m = p->LocalMatrix() * m;
     return m;
 }
 
@@ -24,7 +25,8 @@ void Transform::SetPosition(Vector3 world) {
 
 Vector3 Transform::EulerAngles() const {
     Vector3 e = localEulerAngles;
-    for (Transform* p = Parent(); p; p = p->Parent()) e = e + p->localEulerAngles;
+    for (Transform* p = Parent(); p; p = p->Parent())
+        e = e + p->localEulerAngles;
     return e;
 }
 

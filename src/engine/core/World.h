@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/core/Routine.h"
+#include "engine/physics/Physics2D.h"
 
 // A builder that fills a freshly made root object: a template ("prefab").
 using Template = std::function<void(GameObject& root)>;

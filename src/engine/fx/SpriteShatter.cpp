@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Material.h"
 #include "engine/core/Random.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 // Whether any pixel of the rectangle [x0, x1) × [y0, y1) shows at all.

@@ -3,9 +3,9 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/core/World.h"
 
 namespace {
 

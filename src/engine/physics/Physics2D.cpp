@@ -2,8 +2,8 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/physics/Collider2D.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 
 namespace {
 

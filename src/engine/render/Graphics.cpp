@@ -7,14 +7,14 @@
 #include <cmath>
 #include <map>
 
-#include "engine/render/Camera.h"
-#include "engine/fx/ColorGrading.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/fx/ColorGrading.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
-#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
 std::uint8_t ToByte(float v) {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Graphics.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 
 namespace {
 Color Multiply(Color a, Color b) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/render/Graphics.h"
 #include "engine/core/Math.h"
+#include "engine/render/Graphics.h"
 
 class Camera;
 class Texture;

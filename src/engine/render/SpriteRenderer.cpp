@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
-#include "engine/core/Screen.h"
 
 Vector2 SpriteRenderer::DrawnSize() const {
     if (!sprite) return {};

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 
 namespace {
 // Curve pieces are cut to about this many pixels, so fast strokes stay round.

@@ -2,8 +2,8 @@
 #include <deque>
 #include <vector>
 
-#include "engine/render/Graphics.h"
 #include "engine/core/Math.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Tinted.h"
 

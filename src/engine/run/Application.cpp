@@ -9,12 +9,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
-#include "engine/store/Store.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/run/ScenarioScript.h"
 #include "engine/platform/sdl/WindowBackend.h"
+#include "engine/run/ScenarioScript.h"
+#include "engine/store/Store.h"
 
 namespace {
 

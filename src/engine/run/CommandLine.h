@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/run/Application.h"
 #include "engine/core/Log.h"
+#include "engine/run/Application.h"
 
 // What the program was asked to do on its command line.
 struct CommandLine {

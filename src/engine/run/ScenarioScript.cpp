@@ -11,15 +11,15 @@
 #include <sstream>
 
 #include "engine/audio/Audio.h"
-#include "engine/platform/Backend.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
-#include "engine/render/ScreenBounds.h"
-#include "engine/store/Store.h"
 #include "engine/core/World.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenBounds.h"
 #include "engine/run/ObjectTree.h"
 #include "engine/run/StoreListing.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -378,8 +378,10 @@ Outcome Player::ExpectSound(const ScriptCommand& c) {
     for (size_t i = log.size() > 5 ? log.size() - 5 : 0; i < log.size(); ++i)
         heard += (heard.empty() ? "" : ", ") + log[i].clip;
     if (Audio::ConsumePlayed(c.args[0])) return Outcome::Ok;
-    return Fail(c, "expected the sound " + Quoted(c.args[0]) + " since the previous expect-sound, "
-                   "found " + (heard.empty() ? std::string("none") : "the last plays " + heard));
+    return Fail(c, "expected the sound " + Quoted(c.args[0]) +
+                       " since the previous expect-sound, "
+                       "found " +
+                       (heard.empty() ? std::string("none") : "the last plays " + heard));
 }
 
 Outcome Player::ExpectInactive(const ScriptCommand& c) {

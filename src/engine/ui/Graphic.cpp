@@ -1,8 +1,8 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Graphics.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
 
 void Graphic::Awake() {

@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/render/Tinted.h"
 #include "engine/core/World.h"
+#include "engine/render/Tinted.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/OffscreenFrame.h"
 #include "SkeletonFixture.h"
-#include "engine/render/Material.h"
+#include "engine/OffscreenFrame.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/render/Material.h"
 #include "engine/ui/UiDrawingTest.h"
 
 namespace {

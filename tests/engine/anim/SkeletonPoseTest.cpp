@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "SkeletonFixture.h"
-#include "engine/core/Log.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Font.h"
 #include "engine/core/Log.h"
+#include "engine/render/Font.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/OffscreenFrame.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 

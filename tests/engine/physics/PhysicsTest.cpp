@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 
 namespace {
 

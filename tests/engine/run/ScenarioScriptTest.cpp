@@ -14,14 +14,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
-#include "engine/render/ScreenBounds.h"
-#include "engine/store/Store.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenBounds.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Math.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/Graphics.h"
-#include "engine/core/Math.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
