@@ -124,6 +124,11 @@ void ReadingAlphabetLevelManager::OnAlphabetLevelStop() {
 }
 
 void ReadingAlphabetLevelManager::OnBackButtonClicked() {
+    // Leaving ends the letter with everything it still had pending: its
+    // celebration, restarts, the prompt, the pointing avatar and the hand's
+    // demonstration. Left running, they would act on the next letter picked.
+    StopAllRoutines();
+    tutorial->Deactivate();
     judging = false;
     OnAlphabetLevelStop(); // the spawner is disabled with the attempt
 }
@@ -232,7 +237,7 @@ Routine ReadingAlphabetLevelManager::SayWrongLetter(int letter) {
 
 Routine ReadingAlphabetLevelManager::RestartAfter1Sec() {
     co_await Wait(1);
-    if (judging) Restart();
+    if (judging) Restart(); // not once the letter is completed
 }
 
 Routine ReadingAlphabetLevelManager::OnGameOver() {

@@ -22,9 +22,10 @@ struct Sprite;
 // From the completing cut until the next attempt starts, further cuts and
 // losses are not judged and a restart still pending is dropped, so a letter
 // is scored, stored and celebrated once and never restarted under its
-// celebration (the spawner and the cutting stroke stay live for 1.5 s). A
-// restart pending when the child leaves for the letter selection is dropped
-// too, so that nothing starts falling behind the carousel.
+// celebration (the spawner and the cutting stroke stay live for 1.5 s).
+// Leaving for the letter selection ends everything the letter still had
+// pending (the celebration, restarts, prompts, the demonstration), so that
+// none of it stops, covers or counts the letter picked next.
 class ReadingAlphabetLevelManager : public Component {
   public:
     static inline ReadingAlphabetLevelManager* instance = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/Store.h"
+#include "presentation/CarousalAnimation.h"
 #include "reading/CharacterRelease.h"
 #include "reading/LearningTutorial.h"
 #include "reading/ReadingGame.h"
@@ -318,6 +319,81 @@ TEST(ReadingLevel, ARestartStillPendingWhenTheLetterIsDoneOrLeftIsDropped) {
         EXPECT_FALSE(a.game.Spawner().Enabled()) << "nothing falls behind the carousel";
         EXPECT_FALSE(a.game.Manager().tutorial->Enabled());
         EXPECT_EQ(ActiveFalling(a.game), 0);
+    }
+}
+
+// The letter in front of the carousel picked and played to its end with real
+// strokes: the hand's demonstration, then its three copies cut.
+const char* const playLetterInFront = "tap carousalButton\n"
+                                      "wait-until-active player 15\n"
+                                      "wait-until-active Main 10\nswipe Main\n"
+                                      "wait-until-active Main 10\nswipe Main\n"
+                                      "wait-until-active Main 10\nswipe Main\n";
+
+// A child who leaves a finished letter before its next button and picks the
+// following one plays that letter undisturbed: the first letter's celebration
+// neither stops it nor covers it with the halo and the next button, and only
+// cutting it counts it.
+TEST(ReadingLevel, LeavingAFinishedLetterEndsItsCelebration) {
+    for (const double leaveAfter : {0.2, 2.2}) { // before the halo, and under it
+        const std::string when = "left " + std::to_string(leaveAfter) + " s after the last cut";
+        ReadingGame game;
+        game.Script(std::string(playLetterInFront) + "expect-store ReadCap 1\n");
+        game.Wait(leaveAfter);
+        // The carousel comes back on B, the first letter not done.
+        game.Script("tap gamePlayBackButton\nwait 0.1\ntap carousalButton\n"
+                    "expect-active onPlayView\n");
+        ASSERT_EQ(game.Manager().characterIndex, 1) << when;
+        for (int i = 0; i < 5 * 60; ++i) { // longer than the celebration had left
+            game.Wait(1.0 / 60);
+            ASSERT_TRUE(game.Spawner().Enabled()) << when << ": B was stopped";
+            ASSERT_EQ(game.world().Find("haloEfffect"), nullptr) << when;
+            ASSERT_EQ(game.world().Find("nextButton"), nullptr) << when;
+        }
+        EXPECT_EQ(game.harness.store().GetInt("ReadCap", -1), 1) << when;
+
+        Reporter(game).Play("cut cut cut");
+        game.Script("expect-store ReadCap 2\nwait-until-active nextButton 4.5\ntap nextButton\n");
+        EXPECT_EQ(game.Carousel().AlphabetIndex(), 2u) << when << ": C follows B";
+    }
+}
+
+// Leaving the play view ends what the attempt still had pending: a restart
+// due after the third wrong cut, the spoken prompt and the demonstration.
+TEST(ReadingLevel, ALetterPickedAgainAfterLeavingStartsAfresh) {
+    Attempt a({2, 2});
+    a.report.Play("wrong wrong wrong");
+    a.game.Script("tap gamePlayBackButton\nwait 0.1\ntap carousalButton\n"
+                  "expect-active onPlayView\n");
+    Audio::ClearPlayLog();
+    a.game.Wait(1.1);
+    EXPECT_NE(a.game.Falling("Main"), nullptr)
+        << "the first letter fell on time, 1 s after the pick";
+    a.game.Wait(2.5);
+    int prompts = 0;
+    for (const SoundPlay& play : Audio::PlayLog())
+        prompts += play.group == "TutorialCut";
+    EXPECT_EQ(prompts, 1) << "the prompt was not started again";
+}
+
+// Leaving while the hand is out ends the demonstration: the stroke and the
+// clock stay off behind the carousel, and the letter picked next, at once or
+// later, opens with a demonstration of its own.
+TEST(ReadingLevel, LeavingDuringTheDemonstrationEndsIt) {
+    for (const double pickAgainAfter : {0.1, 1.0}) {
+        const std::string when = "picked again " + std::to_string(pickAgainAfter) + " s later";
+        ReadingGame game;
+        game.ChooseLetter(2);
+        game.Script("wait-until-active hand 10\nwait 0.3\ntap gamePlayBackButton\n");
+        game.Wait(pickAgainAfter);
+        EXPECT_FALSE(game.Manager().player->ActiveSelf()) << when << ": no stroke on the carousel";
+        EXPECT_FALSE(ScoreManager::instance->countingScore) << when;
+        game.Script("tap carousalButton\nexpect-active onPlayView\n");
+        game.Wait(1.5);
+        EXPECT_FALSE(game.Manager().player->ActiveSelf())
+            << when << ": the child waits for the hand";
+        EXPECT_FALSE(ScoreManager::instance->countingScore) << when;
+        game.Script("wait-until-active hand 10\n");
     }
 }
 
