@@ -24,63 +24,15 @@
 #include "engine/render/Texture.h"
 
 #include "../tools/contact-sheet/AvatarLayout.h"
+#include "../tools/contact-sheet/Sheet.h"
+
+using sheet::Sheet;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const Color ink(0.17f, 0.18f, 0.26f);
-const Color paper(0.95f, 0.96f, 0.98f);
-
-// An offscreen frame drawn by the engine's software path.
-class Sheet {
-  public:
-    Sheet(int width, int height)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
-          renderer(SDL_CreateSoftwareRenderer(surface)),
-          graphics(std::make_unique<Graphics>(renderer, surface)) {
-        graphics->Clear(paper);
-    }
-    ~Sheet() {
-        graphics.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    Sheet(const Sheet&) = delete;
-    Sheet& operator=(const Sheet&) = delete;
-
-    void Fill(float x, float y, float w, float h, Color color) { Quad(nullptr, x, y, w, h, color); }
-    // A grey checkerboard, so that white and transparent parts can be told apart.
-    void Checker(float x, float y, float w, float h) {
-        const float square = 16;
-        for (float cy = y; cy < y + h; cy += square)
-            for (float cx = x; cx < x + w; cx += square) {
-                const bool dark = static_cast<int>((cx - x) / square + (cy - y) / square) % 2;
-                Fill(cx, cy, std::min(square, x + w - cx), std::min(square, y + h - cy),
-                     dark ? Color(0.72f, 0.75f, 0.8f) : Color(0.8f, 0.83f, 0.87f));
-            }
-    }
-    void Picture(Texture& texture, float x, float y) {
-        Quad(&texture, x, y, static_cast<float>(texture.Width()),
-             static_cast<float>(texture.Height()), Color(1, 1, 1));
-    }
-    void Label(const std::string& text, float x, float y) {
-        if (auto picture = Font::Get(16)->Render(text))
-            Quad(picture.get(), x, y, static_cast<float>(picture->Width()),
-                 static_cast<float>(picture->Height()), ink);
-    }
-    bool Save(const std::string& path) { return graphics->SavePng(path); }
-
-  private:
-    void Quad(Texture* texture, float x, float y, float w, float h, Color tint) {
-        const Vector2 corners[4] = {{x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
-        graphics->DrawQuad(texture, corners, {0, 0}, {1, 1}, tint);
-    }
-
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<Graphics> graphics;
-};
+using sheet::ink;
 
 bool IsPlaceholder(const Texture& texture) {
     return texture.Name().rfind("missing ", 0) == 0;

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Remakes the tracing templates (assets/data/tracing.json) from
+# tools/tracing/strokes.txt and draws their contact sheet.
+#
+#   tools/tracing/make-templates.sh [sheet.png]     (default /tmp/tracing-sheet.png)
+#
+# BUILD names the build folder (default build/tools).
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${BUILD:-$repo/build/tools}"
+sheet="${1:-/tmp/tracing-sheet.png}"
+cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$build" -j "$(nproc)" --target template_maker tracing_sheet > /dev/null
+"$build/template_maker" "$repo/tools/tracing/strokes.txt" "$repo/assets/data/tracing.json"
+"$build/tracing_sheet" "$sheet"
