@@ -82,13 +82,14 @@ void UIMainUIManager::OnEnable() {
 
 void UIMainUIManager::Start() {
     UIDataManager::MenuStart(*UIGameStatus);
+    recordLoaded = true;
     DressAvatar();
     ApplyTexture();
     ShowAvatarDecorations();
 }
 
 void UIMainUIManager::OnDisable() {
-    UIDataManager::MenuClose(*UIGameStatus);
+    if (recordLoaded) UIDataManager::MenuClose(*UIGameStatus);
 }
 
 void UIMainUIManager::DressAvatar() {

@@ -117,6 +117,11 @@ class UIMainUIManager : public Component {
     }
 
   private:
+    // Set once this menu's start has loaded the player record. A menu that
+    // closes before its first frame never loaded it, and writing the record
+    // back then would overwrite the player's progress with a blank one.
+    bool recordLoaded = false;
+
     // Puts the chosen avatar's dress in use (see AvatarDress).
     void DressAvatar();
     // Shows the decorations of the chosen avatar.

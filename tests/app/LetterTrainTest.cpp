@@ -209,4 +209,50 @@ TEST_F(LetterTrainTest, TheMenuStartResetsOrRepairsAPreparedStore) {
     EXPECT_EQ(store.GetString("UserName"), "Mia");
 }
 
+// A run can end before the menu's first frame (no game time, an empty
+// script, a script that only lists the store, a window closed at once). The
+// menu never loaded the player's record then, and must not write one back.
+TEST_F(LetterTrainTest, ARunThatEndsBeforeTheMenuStartsKeepsTheProgress) {
+    const std::string path = (folder / "store.sqlite").string();
+    std::ofstream(folder / "empty.txt");
+    std::ofstream(folder / "list.txt") << "print-store\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+    };
+    const Case cases[] = {
+        {{"--headless", "--seconds", "0"}, {}},
+        {{"--headless", "--run", "empty.txt"}, {}},
+        {{"--headless", "--run", "list.txt"}, {}},
+        {{"--windowed", "--seconds", "0"}, {"SDL_VIDEODRIVER=dummy"}},
+        // A run that does reach the menu start writes back what it loaded.
+        {{"--headless", "--seconds", "0.5"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args[2]);
+        fs::remove(path);
+        {
+            Store store;
+            ASSERT_TRUE(store.Open(path));
+            store.SetString("Version", "v15.11.18.lock.0");
+            store.SetInt("LevelList", 5);
+            store.SetInt("Gender", 2);
+            store.SetInt("ReadCap", 9);
+            store.SetString("UserName", "Kim");
+        }
+        const Outcome run = Run(c.args, c.env);
+        ASSERT_EQ(run.code, 0) << run.err;
+        if (c.args[2] == "list.txt") {
+            EXPECT_NE(run.out.find("LevelList (int) = 5\n"), std::string::npos) << run.out;
+        }
+        Store store;
+        ASSERT_TRUE(store.Open(path));
+        EXPECT_EQ(store.GetInt("LevelList", -9), 5);
+        EXPECT_EQ(store.GetInt("Gender", -9), 2);
+        EXPECT_EQ(store.GetInt("ReadCap", -9), 9);
+        EXPECT_EQ(store.GetInt("writleIndex", -1), -1);
+        EXPECT_EQ(store.GetString("UserName"), "Kim");
+    }
+}
+
 } // namespace
