@@ -1,8 +1,10 @@
 #include "core/ScoreManager.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/UIDataManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 
@@ -31,7 +33,15 @@ void ScoreManager::SaveData() {
     const std::string& countKey = UIDataManager::LevelsPlayedTimes[k];
     const float m = data->GetFloatValue(meanKey, 0);
     const float n = data->GetFloatValue(countKey, 0);
-    data->SetFloatValue(meanKey, (m * n + scoreTime) / (n + 1));
+    const float mean = (m * n + scoreTime) / (n + 1);
+    // Only a damaged count or mean can give this; the menu start repairs
+    // them, and a value that is not finite would spoil the mean for good.
+    if (!std::isfinite(mean)) {
+        Log::Warn("Score not saved: \"" + countKey + "\" and \"" + meanKey +
+                  "\" give a mean that is not finite");
+        return;
+    }
+    data->SetFloatValue(meanKey, mean);
     data->SetFloatValue(countKey, n + 1);
 }
 

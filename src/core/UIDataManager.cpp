@@ -1,6 +1,8 @@
 #include "core/UIDataManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
 #include "core/Constants.h"
 #include "core/GameSubscriptionStatus.h"
@@ -14,19 +16,65 @@ Store& Prefs() {
     return Application::Prefs();
 }
 
-// A loaded value outside what the game can index is damage from outside (a
-// hand-edited or broken store); it is brought into range and named. Counts
-// are clamped; an unknown avatar becomes none, so the child chooses again.
-int LoadInRange(const std::string& key, int def, int low, int high, bool clamp = true) {
+std::string Written(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// A stored value outside what the game can index is damage from outside (a
+// hand-edited or broken store). It is repaired in the store itself, with a
+// log line, so that the record, the train and the pop-ups, which read the
+// key directly, all see the same value. Counts are clamped; an unknown
+// avatar becomes none, so the child chooses again.
+int RepairInt(const std::string& key, int def, int low, int high, bool clamp = true) {
     const int value = Prefs().GetInt(key, def);
     const int kept = value >= low && value <= high ? value
                      : clamp                       ? std::clamp(value, low, high)
                                                    : def;
-    if (kept != value)
+    if (kept != value) {
         Log::Warn("Stored \"" + key + "\" = " + std::to_string(value) + " is outside " +
                   std::to_string(low) + " to " + std::to_string(high) + "; using " +
                   std::to_string(kept));
+        Prefs().SetInt(key, kept);
+    }
     return kept;
+}
+
+// A play count below 0 or a mean that is not finite would spoil the running
+// mean for good (a count of -1 divides by zero on the next play); both start
+// again from 0.
+void RepairScoreKey(const std::string& key, bool isCount) {
+    const float value = Prefs().GetFloat(key, 0);
+    if (std::isfinite(value) && (!isCount || value >= 0)) return;
+    Log::Warn("Stored \"" + key + "\" = " + Written(value) + " is not " +
+              (isCount ? "a play count" : "a score") + "; using 0");
+    Prefs().SetFloat(key, 0);
+}
+
+// A store of another data version, or one without a marker, starts again
+// from a first run's progress; the log says so and why. An empty store is a
+// first run and needs no warning.
+void ResetProgress(Store& store) {
+    if (store.Entries().empty()) {
+        Log::Info("No saved progress: starting as a first run");
+    } else {
+        const std::string why = store.HasKey(UIDataManager::VersionControl)
+                                    ? "the stored data version \"" +
+                                          store.GetString(UIDataManager::VersionControl, "") +
+                                          "\" is not \"" + Constants::VersionControl + "\""
+                                    : "the store has no data version";
+        Log::Warn("Progress reset to a first run's (name and scores kept): " + why);
+    }
+    store.SetString(UIDataManager::userId, "");
+    store.SetInt(UIDataManager::Gender, 0);
+    store.SetInt(UIDataManager::ReadCap, 0);
+    store.SetInt(UIDataManager::ReadSmall, 0);
+    store.SetInt(UIDataManager::WriteCap, 0);
+    store.SetInt(UIDataManager::WriteSmall, 0);
+    store.SetInt(UIDataManager::LevelList, 0);
+    store.SetInt(UIDataManager::beltIndex, -1);
+    store.SetString(UIDataManager::VersionControl, Constants::VersionControl);
 }
 
 } // namespace
@@ -53,26 +101,20 @@ void UIDataManager::SetStringValue(const std::string& key, const std::string& va
 
 void UIDataManager::MenuStart(GameSubscriptionStatus& record) {
     Store& store = Prefs();
-    if (store.GetString(VersionControl, "") != Constants::VersionControl) {
-        store.SetString(userId, "");
-        store.SetInt(Gender, 0);
-        store.SetInt(ReadCap, 0);
-        store.SetInt(ReadSmall, 0);
-        store.SetInt(WriteCap, 0);
-        store.SetInt(WriteSmall, 0);
-        store.SetInt(LevelList, 0);
-        store.SetInt(beltIndex, -1);
-        store.SetString(VersionControl, Constants::VersionControl);
-    }
+    if (store.GetString(VersionControl, "") != Constants::VersionControl) ResetProgress(store);
     record.userId = store.GetString(userId, "");
-    record.gender = static_cast<::Gender>(LoadInRange(Gender, 0, 0, 2, false));
-    record.readingCapitalAlphabetIndex = LoadInRange(ReadCap, 0, 0, 26);
-    record.readingSmallAlphabetIndex = LoadInRange(ReadSmall, 0, 0, 26);
-    record.writingCapitalAlphabetIndex = LoadInRange(WriteCap, 0, 0, 26);
-    record.writingSmallAlphabetIndex = LoadInRange(WriteSmall, 0, 0, 26);
-    record.LevelList = LoadInRange(LevelList, 0, 0, levelCount);
+    record.gender = static_cast<::Gender>(RepairInt(Gender, 0, 0, 2, false));
+    record.readingCapitalAlphabetIndex = RepairInt(ReadCap, 0, 0, 26);
+    record.readingSmallAlphabetIndex = RepairInt(ReadSmall, 0, 0, 26);
+    record.writingCapitalAlphabetIndex = RepairInt(WriteCap, 0, 0, 26);
+    record.writingSmallAlphabetIndex = RepairInt(WriteSmall, 0, 0, 26);
+    record.LevelList = RepairInt(LevelList, 0, 0, levelCount);
     record.beltLevelIndex = store.GetInt(beltIndex, -1);
     record.userName = store.GetString(UserName, "");
+    for (int k = 0; k < levelCount; ++k) {
+        RepairScoreKey(LevelsPlayedTimes[k], true);
+        RepairScoreKey(ScoresForLevels[k], false);
+    }
 }
 
 void UIDataManager::MenuClose(const GameSubscriptionStatus& record) {

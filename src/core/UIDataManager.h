@@ -43,8 +43,10 @@ class UIDataManager : public Component {
     void SetStringValue(const std::string& key, const std::string& val);
 
     // Menu start: the data-version check (a reset of the progress keys when
-    // the stored marker differs), then the record is loaded from the store.
-    // Values out of their ranges are brought into range, with a log line.
+    // the stored marker differs, with a log line saying why), then the record
+    // is loaded from the store. Values out of their ranges, play counts below
+    // 0 and means that are not finite are repaired in the store, with a log
+    // line each.
     static void MenuStart(GameSubscriptionStatus& record);
     // Menu close: the record is written back.
     static void MenuClose(const GameSubscriptionStatus& record);

@@ -57,8 +57,9 @@ Routine UIMainPopUpPanel::PopUpScale(float start, float end, float time) {
 }
 
 void UIMainPopUpPanel::TrainBoxsetter(int index, bool status) {
+    // A modulo that is never negative, so that no index reaches past the markers.
     const int count = static_cast<int>(trainBoxFlashAnimation.size());
-    trainBoxFlashAnimation[index % count]->gameObject->SetActive(status);
+    trainBoxFlashAnimation[(index % count + count) % count]->gameObject->SetActive(status);
 }
 
 void UIMainPopUpPanel::StopAllFlashAnimation() {

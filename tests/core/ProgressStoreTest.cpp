@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,9 +12,11 @@
 #include "core/PlayerPRef.h"
 #include "core/UIDataManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/run/Application.h"
 #include "engine/store/Store.h"
+#include "scenes/SceneHarness.h"
 
 namespace {
 
@@ -119,7 +124,88 @@ TEST_F(ProgressStoreTest, OutOfRangeValuesAreBroughtIntoRangeWithOneLineEach) {
             return l.find(std::string("\"") + c.key + "\"") != std::string::npos;
         });
         EXPECT_EQ(named, c.stored != c.loaded) << c.key;
+        EXPECT_EQ(store.GetInt(c.key, -99), c.loaded) << c.key << " repaired in the store";
     }
+}
+
+TEST_F(ProgressStoreTest, AResetSaysInOneLineWhy) {
+    struct Case {
+        const char* version; // nullptr: no marker stored
+        const char* why;
+    } cases[] = {{"v1", "\"v1\" is not \"v15.11.18.lock.0\""},
+                 {nullptr, "no data version"},
+                 {"V15.11.18.LOCK.0", "\"V15.11.18.LOCK.0\" is not"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        store.DeleteAll();
+        lines.clear();
+        if (c.version) store.SetString("Version", c.version);
+        store.SetInt("LevelList", 5);
+        UIDataManager::MenuStart(record);
+        EXPECT_EQ(store.GetInt("LevelList", 9), 0);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("reset"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.why), std::string::npos) << lines[0];
+    }
+}
+
+TEST_F(ProgressStoreTest, DamagedPlayCountsAndMeansStartAgainFromZeroWithOneLineEach) {
+    store.SetString("Version", Constants::VersionControl);
+    const float infinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* key;
+        float stored, kept;
+    };
+    const Case cases[] = {{"ReadCapPlayed", -1, 0},          {"WriteCapPlayed", infinity, 0},
+                          {"ReadSmallScores", -infinity, 0}, {"MemorySmallScores", infinity, 0},
+                          {"ReadSmallPlayed", 3, 3},         {"WriteSmallScores", -250, -250}};
+    for (const Case& c : cases)
+        store.SetFloat(c.key, c.stored);
+    UIDataManager::MenuStart(record);
+    for (const Case& c : cases)
+        EXPECT_EQ(store.GetFloat(c.key, 99), c.kept) << c.key;
+    ASSERT_EQ(lines.size(), 4u) << "a negative mean is a fine score";
+    for (const Case& c : cases) {
+        const bool named = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(std::string("\"") + c.key + "\"") != std::string::npos;
+        });
+        EXPECT_EQ(named, c.stored != c.kept) << c.key;
+    }
+}
+
+// A play count of -1 in the store, then one letter read to its end: the
+// menu start repairs the count, so the letter's score becomes the mean.
+TEST(ProgressStoreRun, ADamagedPlayCountIsRepairedBeforeTheFirstScore) {
+    Random::Seed(7);
+    SceneHarness game([](Store& prepared) {
+        prepared.SetString("Version", Constants::VersionControl);
+        prepared.SetInt("Gender", 1);
+        prepared.SetFloat("ReadCapPlayed", -1);
+    });
+    ASSERT_EQ(game.Run("wait-until-active AdvancedButton 9\n"
+                       "tap AdvancedButton\n"
+                       "wait 6\n"
+                       "tap LevelButton0\n"
+                       "wait-until-scene Reading 1\n"
+                       "wait 0.5\n"
+                       "tap playWholeAlphabetButton\n"
+                       "wait 0.3\n"
+                       "tap carousalButton\n"
+                       "wait-until-active player 15\n"
+                       "wait-until-active Main 10\n"
+                       "swipe Main\n"
+                       "wait-until-active Main 10\n"
+                       "swipe Main\n"
+                       "wait-until-active Main 10\n"
+                       "swipe Main\n"
+                       "wait-until-active nextButton 6\n"
+                       "expect-store ReadCap 1\n"),
+              0)
+        << game.errors;
+    const float mean = game.store().GetFloat("ReadCapScores", -1);
+    EXPECT_TRUE(std::isfinite(mean)) << mean;
+    EXPECT_GT(mean, 0) << "the time the letter took";
+    EXPECT_EQ(game.store().GetFloat("ReadCapPlayed", -1), 1);
 }
 
 TEST_F(ProgressStoreTest, FacadeDeleteAllAndTestValue) {

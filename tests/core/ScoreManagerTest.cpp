@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/ScoreManager.h"
 #include "core/UIDataManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/run/Application.h"
@@ -84,6 +88,23 @@ TEST_F(ScoreManagerTest, SaveDataKeepsARunningMeanPerLevelKind) {
     EXPECT_FLOAT_EQ(store.GetFloat("ReadSmallScores", 0), 4000);
     EXPECT_FLOAT_EQ(store.GetFloat("ReadSmallPlayed", 0), 2);
     EXPECT_FALSE(store.HasKey("ReadCapScores")) << "only the level being played";
+}
+
+TEST_F(ScoreManagerTest, SaveDataNeverStoresAMeanThatIsNotFinite) {
+    // A count of -1 that no menu start has repaired would divide by zero.
+    Store& store = Application::Prefs();
+    store.SetFloat("ReadCapScores", 700);
+    store.SetFloat("ReadCapPlayed", -1);
+    std::vector<std::string> lines;
+    Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    score->StartTimer();
+    score->StopTimer();
+    score->OnWrongAction();
+    score->SaveData();
+    Log::SetSink({});
+    EXPECT_FLOAT_EQ(store.GetFloat("ReadCapScores", 0), 700);
+    EXPECT_FLOAT_EQ(store.GetFloat("ReadCapPlayed", 0), -1);
+    EXPECT_EQ(lines.size(), 1u);
 }
 
 } // namespace

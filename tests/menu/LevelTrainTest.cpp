@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/MenuRun.h"
@@ -53,6 +54,24 @@ TEST(LevelTrain, RollsInFrom800AndStopsAtTheBoxOfTheProgressNumber) {
         EXPECT_EQ(run.TrainPosition(), c.stop);
         EXPECT_TRUE(Audio::ConsumePlayed("SelectLevel"));
         EXPECT_EQ(run.FlashingBox(), c.flashed);
+    }
+}
+
+// A progress number out of 0 to 8 is damage from outside. The menu start
+// repairs it in the store, so the train, which reads the store, goes to the
+// box the map shows open.
+TEST(LevelTrain, ADamagedProgressNumberIsRepairedBeforeTheTrainReadsIt) {
+    struct Case {
+        int stored, repaired;
+    };
+    for (const Case c : {Case{-1, 0}, Case{-100, 0}, Case{99, 8}}) {
+        SCOPED_TRACE("stored " + std::to_string(c.stored));
+        MenuRun run(Gender::GIRL, c.stored);
+        OpenMap(run, 2);
+        EXPECT_EQ(run.game.store().GetInt("LevelList", -9), c.repaired);
+        run.Frames(4.2);
+        EXPECT_EQ(run.TrainPosition(), 0);
+        EXPECT_EQ(run.FlashingBox(), 0) << "the box of progress " << c.repaired;
     }
 }
 

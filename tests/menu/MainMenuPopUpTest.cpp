@@ -77,6 +77,10 @@ TEST(MainMenuPopUp, BoxMarkersAreChosenModuloTheirNumber) {
     EXPECT_TRUE(popup.trainBoxFlashAnimation[4]->gameObject->ActiveSelf());
     popup.TrainBoxsetter(12, false);
     EXPECT_FALSE(popup.trainBoxFlashAnimation[4]->gameObject->ActiveSelf());
+    popup.TrainBoxsetter(-1, true);
+    popup.TrainBoxsetter(-10, true);
+    EXPECT_TRUE(popup.trainBoxFlashAnimation[7]->gameObject->ActiveSelf()) << "never before 0";
+    EXPECT_TRUE(popup.trainBoxFlashAnimation[6]->gameObject->ActiveSelf());
     popup.StopAllFlashAnimation();
     EXPECT_FALSE(popup.trainBoxFlashAnimation[1]->gameObject->ActiveSelf());
 }
