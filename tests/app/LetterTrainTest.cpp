@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/store/Store.h"
 
 namespace {
@@ -253,6 +255,26 @@ TEST_F(LetterTrainTest, ARunThatEndsBeforeTheMenuStartsKeepsTheProgress) {
         EXPECT_EQ(store.GetInt("writleIndex", -1), -1);
         EXPECT_EQ(store.GetString("UserName"), "Kim");
     }
+}
+
+// A store path that names another program's database: the game plays with
+// a store in memory and says so in one line; the file is not changed.
+TEST_F(LetterTrainTest, AnotherProgramsDatabaseIsLeftAsItIs) {
+    const fs::path path = folder / "store.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE notes (body); INSERT INTO notes VALUES ('milk')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = ReadFile(path);
+    const Outcome run = Run({"--headless", "--seconds", "0.5"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("another program's database"), std::string::npos) << run.err;
+    EXPECT_TRUE(ReadFile(path) == before) << "not a byte changed";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3)
+        << "nothing beside it but the run's own output";
 }
 
 } // namespace

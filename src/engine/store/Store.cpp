@@ -5,10 +5,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +122,33 @@ bool LooksLikeSqlite(const std::string& file) {
     return in.gcount() == sizeof start && std::equal(start, start + sizeof start, header);
 }
 
+// Why nothing could be saved in `folder`, or empty when it can be written. SQLite keeps its
+// journal beside the file, so a folder that cannot be written makes every save fail, and
+// SQLite would blame a read-only database.
+std::string FolderProblem(const fs::path& folder) {
+    const fs::path checked = folder.empty() ? fs::path(".") : folder;
+    if (access(checked.c_str(), W_OK | X_OK) == 0) return "";
+    return "its folder " + checked.string() + " is not writable: " + std::strerror(errno);
+}
+
+// The rows of an integrity check on one line: its "*** in database main ***" heading
+// dropped, the first problem given in full and the others counted.
+std::string IntegrityProblem(const std::vector<std::string>& rows) {
+    if (rows.empty()) return "no answer";
+    std::string first;
+    std::string_view rest = rows[0];
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        if (!line.empty() && !line.starts_with("*** "))
+            first += (first.empty() ? "" : "; ") + std::string(line);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    if (first.empty()) first = rows[0];
+    if (rows.size() > 1) first += " (and " + std::to_string(rows.size() - 1) + " more)";
+    return first;
+}
+
 std::string HomeDir() {
     const char* home = std::getenv("HOME");
     if (home && *home) return home;
@@ -171,7 +200,11 @@ bool Store::Open(const std::string& path) {
         const fs::path folder = fs::path(path).parent_path();
         std::error_code ec;
         if (!folder.empty()) fs::create_directories(folder, ec);
-        if (ec) failure = "cannot create folder " + folder.string() + ": " + ec.message();
+        if (ec) {
+            failure = "cannot create folder " + folder.string() + ": " + ec.message();
+        } else if (path != ":memory:") {
+            failure = FolderProblem(folder);
+        }
     }
     if (failure.empty()) {
         Attempt attempt = Connect(path);
@@ -218,13 +251,14 @@ Store::Attempt Store::Connect(const std::string& file) {
     // Until the file has passed the checks, closing must not fold the -wal into it (nor delete
     // the -wal): a bad file is kept exactly as it was found.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(handle, "main") == 1) return fail(SQLITE_READONLY, "read-only");
+    if (sqlite3_db_readonly(handle, "main") == 1)
+        return fail(SQLITE_READONLY, "the file is read-only");
 
     std::vector<std::string> rows;
     rc = Run(handle, "PRAGMA quick_check", &rows);
     if (rc != SQLITE_OK) return fail(rc, ErrorText(handle, rc));
     if (rows != std::vector<std::string>{"ok"}) {
-        return fail(SQLITE_CORRUPT, "integrity check: " + (rows.empty() ? "no answer" : rows[0]));
+        return fail(SQLITE_CORRUPT, "integrity check: " + IntegrityProblem(rows));
     }
 
     // Check the table before writing anything, so a foreign file is kept as it was.
@@ -236,6 +270,13 @@ Store::Attempt Store::Connect(const std::string& file) {
                  &rows);
         if (rc != SQLITE_OK) return fail(rc, ErrorText(handle, rc));
         if (rows != kPrefsColumns) return fail(SQLITE_CORRUPT, "prefs table has the wrong columns");
+    } else {
+        // Another program's database: it is neither changed nor moved aside.
+        rc = Run(handle, "SELECT name FROM sqlite_master LIMIT 1", &rows);
+        if (rc != SQLITE_OK) return fail(rc, ErrorText(handle, rc));
+        if (!rows.empty())
+            return fail(SQLITE_CANTOPEN,
+                        "it is another program's database, with no prefs table; left as it is");
     }
 
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

@@ -10,8 +10,9 @@ struct sqlite3_stmt;
 // earned survives the game being killed.
 //
 // A file that is not a readable store is moved aside (never overwritten) and a fresh one is
-// started. If no file can be used at all, the store keeps working in memory so the game still
-// runs; nothing is saved then.
+// started. Another program's SQLite database (tables, but no prefs table) is left exactly as
+// it is. If no file can be used at all (that database, a folder that cannot be written, a
+// lock), the store keeps working in memory so the game still runs; nothing is saved then.
 //
 // Not thread-safe: use one Store from one thread.
 class Store {

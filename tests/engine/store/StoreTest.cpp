@@ -315,6 +315,7 @@ TEST_F(StoreTest, BadFilesAreMovedAsideAndAFreshStoreStarts) {
     struct BadFile {
         const char* name;
         std::function<void(const fs::path&)> make;
+        const char* why = nullptr; // expected in the warning, when given
     };
     const std::vector<BadFile> cases = {
         {"random bytes with stale -wal and -shm",
@@ -353,6 +354,14 @@ TEST_F(StoreTest, BadFilesAreMovedAsideAndAFreshStoreStarts) {
                  "CREATE TABLE other (k, v); INSERT INTO other VALUES ('stars', 3);"
                  "CREATE VIEW prefs AS SELECT k AS key, 'int' AS type, v AS value FROM other");
          }},
+        {"store whose header counts free pages it does not have",
+         [](const fs::path& file) {
+             MakeRealStore(file);
+             std::string bytes = ReadBytes(file);
+             bytes.replace(36, 4, std::string("\0\0\0\3", 4)); // free-page count, big-endian
+             WriteBytes(file, bytes);
+         },
+         "integrity check: Main freelist: size is 0 but should be 3"},
     };
     for (const BadFile& bad : cases) {
         SCOPED_TRACE(bad.name);
@@ -388,6 +397,10 @@ TEST_F(StoreTest, BadFilesAreMovedAsideAndAFreshStoreStarts) {
 
         const std::vector<std::string> warnings = Logged(LogLevel::Warn);
         ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].find('\n'), std::string::npos) << "one line: " << warnings[0];
+        if (bad.why) {
+            EXPECT_NE(warnings[0].find(bad.why), std::string::npos) << warnings[0];
+        }
         EXPECT_NE(warnings[0].find(file.string()), std::string::npos) << warnings[0];
         EXPECT_NE(warnings[0].find((folder / *aside).string()), std::string::npos) << warnings[0];
         EXPECT_TRUE(Logged(LogLevel::Error).empty());
@@ -430,6 +443,7 @@ TEST_F(StoreTest, UnusableLocationsFallBackToMemoryAndTouchNothing) {
         const char* name;
         // Prepares the folder and returns the path to open; may leave a lock in `lock`.
         std::function<fs::path(const fs::path&, sqlite3**)> make;
+        const char* why = nullptr; // expected in the error, when given
     };
     const std::vector<Case> cases = {
         {"parent is a file",
@@ -458,6 +472,13 @@ TEST_F(StoreTest, UnusableLocationsFallBackToMemoryAndTouchNothing) {
                        SQLITE_OK);
              return file;
          }},
+        {"another program's database",
+         [](const fs::path& folder, sqlite3**) {
+             const fs::path file = folder / "notes.db";
+             Sql(file, "CREATE TABLE notes (title, body); INSERT INTO notes VALUES ('a', 'b')");
+             return file;
+         },
+         "another program's database"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -480,6 +501,9 @@ TEST_F(StoreTest, UnusableLocationsFallBackToMemoryAndTouchNothing) {
         const std::vector<std::string> errors = Logged(LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+        if (c.why) {
+            EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
+        }
         EXPECT_TRUE(Logged(LogLevel::Warn).empty());
         if (lock) {
             sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -488,6 +512,57 @@ TEST_F(StoreTest, UnusableLocationsFallBackToMemoryAndTouchNothing) {
             EXPECT_TRUE(again.Open(file.string()));
             EXPECT_EQ(again.GetInt("stars"), 3) << "the locked store was kept";
         }
+    }
+}
+
+// A folder the player cannot write in: nothing can be saved there, and the message says so
+// rather than blaming the database. The store is opened by a child process that, when the
+// tests run as root (who may write anywhere), takes the rights of an ordinary user.
+TEST_F(StoreTest, AFolderThatCannotBeWrittenIsNamed) {
+    const fs::path withStore = dir / "with store", empty = dir / "empty";
+    fs::create_directories(empty);
+    MakeRealStore(withStore / "store.sqlite");
+    for (const fs::path& folder : {withStore, empty}) {
+        SCOPED_TRACE(folder.filename().string());
+        fs::permissions(dir,
+                        fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+        const fs::path file = folder / "store.sqlite";
+        const std::map<std::string, std::string> before = Snapshot(folder);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+            std::string message;
+            Log::SetSink([&](LogLevel, std::string_view line) { message += line; });
+            Store store;
+            const bool opened = store.Open(file.string());
+            store.SetInt("stars", 1);
+            const bool remembered = store.GetInt("stars") == 1;
+            store.Close();
+            if (write(fds[1], message.data(), message.size()) < 0) _exit(4);
+            _exit(!opened && remembered ? 0 : 1);
+        }
+        close(fds[1]);
+        std::string message;
+        char buffer[512];
+        for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+            message.append(buffer, static_cast<size_t>(got));
+        close(fds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "it falls back to memory and keeps working there";
+        EXPECT_NE(message.find("its folder " + folder.string() + " is not writable"),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("read-only"), std::string::npos) << message;
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(Snapshot(folder), before);
     }
 }
 
