@@ -5,7 +5,7 @@ BUILD ?= build/release
 TEST_BUILD ?= build/test
 ARGS ?=
 
-.PHONY: deps run game test bench format-check clean
+.PHONY: deps run game test bench format-check tidy clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,6 +21,11 @@ test: deps format-check
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLETTERTRAIN_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory tidy
+
+# The checks of .clang-tidy over the sources, with the test build's compile commands.
+tidy:
+	git ls-files 'src/*.cpp' 'tools/*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $(TEST_BUILD) --quiet --extra-arg=-w
 
 bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release

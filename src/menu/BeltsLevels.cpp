@@ -12,7 +12,7 @@ std::string BeltsLevels::CostumePath(Gender gender, const std::string& belt) {
 }
 
 std::shared_ptr<BeltsLevels> BeltsLevels::Load(const std::string& relativePath, Gender gender,
-                                               std::shared_ptr<Material> characterMaterial) {
+                                               const std::shared_ptr<Material>& characterMaterial) {
     const DataFile file(relativePath);
     const DataFile::Json& entries = file.Array(file.Root(), "beltArray", "beltArray", beltCount);
     auto list = std::make_shared<BeltsLevels>();

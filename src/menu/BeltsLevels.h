@@ -23,7 +23,7 @@ class BeltsLevels {
     // `characterMaterial`. Problems are logged as errors naming the file and
     // field; a picture or sound that is missing is left null.
     static std::shared_ptr<BeltsLevels> Load(const std::string& relativePath, Gender gender,
-                                             std::shared_ptr<Material> characterMaterial);
+                                             const std::shared_ptr<Material>& characterMaterial);
 
     // The costume picture of a belt key for an avatar.
     static std::string CostumePath(Gender gender, const std::string& belt);

@@ -59,11 +59,13 @@ void Song(const fs::path& outdir) {
             std::launch::async, [clip, &letter] { return song::Sing(ReadWav(clip), letter); }));
     }
     std::vector<Sound> sung;
+    sung.reserve(singing.size());
     for (std::future<Sound>& clip : singing)
         sung.push_back(clip.get());
     const Sound sound = song::Render(sung, gameSampleRate);
     WriteWav(outdir / alphabetSongPath, sound);
     std::vector<double> lengths;
+    lengths.reserve(sung.size());
     for (const Sound& clip : sung)
         lengths.push_back(clip.Seconds());
     nlohmann::ordered_json letters = nlohmann::ordered_json::array();

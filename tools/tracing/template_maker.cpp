@@ -37,7 +37,7 @@ float Length(Point a) {
 class Ink {
   public:
     explicit Ink(const Texture& picture) : width(picture.Width()), height(picture.Height()) {
-        distance.assign(static_cast<size_t>(width * height), 0);
+        distance.assign(static_cast<size_t>(width) * height, 0);
         const float far = 1e9f;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
@@ -78,10 +78,10 @@ class Ink {
         int dx, dy;
         float cost;
     };
-    float& At(int x, int y) { return distance[static_cast<size_t>(y * width + x)]; }
+    float& At(int x, int y) { return distance[static_cast<size_t>(y) * width + x]; }
     float Get(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-        return distance[static_cast<size_t>(y * width + x)];
+        return distance[static_cast<size_t>(y) * width + x];
     }
     void Relax(int x, int y, std::initializer_list<Step> steps) {
         float& here = At(x, y);
