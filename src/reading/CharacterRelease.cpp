@@ -6,14 +6,18 @@
 #include "core/ModuleHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/fx/SpriteShatter.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 const Vector3 clearedPosition{0, -50, 0};
-}
+constexpr float widestRange = 7.5f; // half the release line on a wide screen
+} // namespace
 
 void CharacterRelease::Awake() {
     // Seeded from the shared source, so that a run started with --seed repeats.
@@ -26,7 +30,7 @@ void CharacterRelease::Start() {
 }
 
 void CharacterRelease::OnEnable() {
-    cloudWidthRange = 7.5f;
+    cloudWidthRange = FittedWidthRange();
     lastLetter = std::max(characterIndex - 1, 0);
     secondLastLetter = std::max(characterIndex - 2, 0);
     noOfSecondLastIndex = 3;
@@ -50,6 +54,30 @@ void CharacterRelease::OnDisable() {
         slot->SetActive(false);
     }
     StopAllRoutines();
+}
+
+float CharacterRelease::FittedWidthRange() const {
+    const Camera* camera = Camera::main;
+    if (!camera) return widestRange;
+    const auto worldX = [camera](float screenX) {
+        return camera->ScreenToWorldPoint({screenX, 0, 0}).x;
+    };
+    float left = worldX(0), right = worldX(static_cast<float>(Screen::width));
+    const float middle = (left + right) / 2;
+    for (const RectTransform* button : screenButtons) {
+        float low = right, high = left;
+        for (const Vector2& corner : button->ScreenCorners()) {
+            low = std::min(low, worldX(corner.x));
+            high = std::max(high, worldX(corner.x));
+        }
+        if (low + high < 2 * middle)
+            left = std::max(left, high);
+        else
+            right = std::min(right, low);
+    }
+    const float centre = cloud->transform.Position().x;
+    const float room = std::min(right - centre, centre - left) - sideMargin;
+    return std::clamp(room, 0.0f, widestRange);
 }
 
 void CharacterRelease::SetMaxDifferenceBetweenCharacter(int numbers) {

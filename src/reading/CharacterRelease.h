@@ -11,6 +11,7 @@
 
 class BoxCollider2D;
 class GameObject;
+class RectTransform;
 class SpriteRenderer;
 class SpriteShatter;
 struct Sprite;
@@ -38,6 +39,12 @@ class CharacterRelease : public Component {
     std::vector<Color> randomColorArray;
     std::vector<Color> randomMainLetterColorArray;
     int characterIndex = 0;
+    // Interface buttons whose columns the falling objects keep out of (the
+    // buttons along the top), and the room every object keeps from them and
+    // from the screen's sides, in world units (half the widest picture and a
+    // gap). At every enable the release line is narrowed to fit the screen.
+    std::vector<const RectTransform*> screenButtons;
+    float sideMargin = 0;
 
     static inline const std::string nameMainCharacter = "Main";
     static inline const std::string nameDistractorCharacter = "Distractors";
@@ -60,6 +67,9 @@ class CharacterRelease : public Component {
     Routine SpawnRoutine();
     void ReleaseOne();
     void SpawnCharacters(const std::shared_ptr<Sprite>& picture, const std::string& objectName);
+    // Half the length of the release line that fits on the screen, clear of
+    // the buttons and the margin, at most 7.5 world units.
+    float FittedWidthRange() const;
     // An integer in [low, high) from the picks' own generator.
     int Draw(int low, int high);
 

@@ -94,13 +94,21 @@ void ReadingGamePlayView::OnNextButtonCLickes() {
         ShowNextButton(false);
         BackToMainMenu();
     }
-    CharacterAnimationHandler::instance->DisableCharacter();
+    ResetAvatar();
 }
 
 void ReadingGamePlayView::BackToSelection() {
     UIManger& hub = *UIManger::instance;
     hub.readingView->OnBackButtonClick(hub.readingView->gameObject);
     hub.carousal->SetLetterPop(alphabetIndex % letterCount);
+}
+
+// The finished letter's dance and any ceremony end; the avatar itself goes
+// on standing by the carousel, as it did before the first letter.
+void ReadingGamePlayView::ResetAvatar() {
+    CharacterAnimationHandler& avatar = *CharacterAnimationHandler::instance;
+    avatar.DisableCharacter();
+    avatar.AnimationStateChanger(0, true);
 }
 
 void ReadingGamePlayView::BackToMainMenu() {
@@ -119,7 +127,7 @@ Routine ReadingGamePlayView::FadeOut() {
     co_await Wait(fadeSeconds);
     SoundManager::Instance->StopParticle();
     BackToSelection();
-    CharacterAnimationHandler::instance->DisableCharacter();
+    ResetAvatar();
     fadeOut = {};
 }
 

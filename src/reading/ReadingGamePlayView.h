@@ -46,6 +46,7 @@ class ReadingGamePlayView : public Component {
     void HideHalo();
     void BackToSelection();
     void BackToMainMenu();
+    void ResetAvatar();
     Routine Halo(float effectTime, float from, float to);
     Routine FadeOut();
     Routine AutoClick();

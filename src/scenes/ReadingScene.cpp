@@ -29,6 +29,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/BackButton.h"
 #include "menu/BeltsLevels.h"
@@ -75,7 +76,14 @@ constexpr int letterPixelSize = 280;
 // about 1.5 cm on a small phone.
 constexpr float buttonSize = 240;
 
-constexpr float cameraSize = 5; // half the height of the world shown
+constexpr float cameraSize = 5;     // half the height of the world shown
+constexpr float avatarInset = 1.6f; // from the left edge of the screen to the avatar's middle
+constexpr float fallingGap = 0.25f; // between a falling object and the buttons or the sides
+
+// Half the width of the world shown on this screen.
+float ViewHalfWidth() {
+    return cameraSize * Screen::width / static_cast<float>(std::max(Screen::height, 1));
+}
 
 // A picture rasterised at the size it is drawn at, so that it is sharp and
 // cheap to draw: `longerSide` world units (or canvas units of the 1080-line
@@ -166,7 +174,7 @@ void BuildAvatar(World& world) {
         material->mainTexture = belts->beltArray[record.LevelList - 1].materialTexture;
 
     GameObject* avatar = world.CreateObject("avatar");
-    avatar->transform.localPosition = {-7.3f, -4.9f, 0};
+    avatar->transform.localPosition = {avatarInset - ViewHalfWidth(), -4.9f, 0};
     avatar->transform.localScale = {0.72f, 0.72f, 1};
     auto* view = avatar->AddComponent<SkeletonAnimation>();
     view->skeletonData = skeleton;
@@ -209,8 +217,7 @@ void BuildAvatar(World& world) {
 void BuildBackground(World& world) {
     GameObject* background = world.CreateObject("background");
     auto* picture = background->AddComponent<SpriteRenderer>();
-    const float viewWidth = 2 * cameraSize * Screen::width / static_cast<float>(Screen::height);
-    picture->sprite = WorldPicture("art/backgrounds/reading.svg", viewWidth);
+    picture->sprite = WorldPicture("art/backgrounds/reading.svg", 2 * ViewHalfWidth());
     picture->sortingOrder = backgroundOrder;
     background->AddComponent<ResizeBackground>();
 }
@@ -356,6 +363,16 @@ void WireManager(Parts& parts) {
     for (const auto& letter : manager.smallLetters->alphabetList)
         parts.spawner->distractorSmallSprites.push_back(letter);
     parts.tutorial->player = parts.player;
+
+    // Falling objects keep half the widest picture and a gap from the sides
+    // of the screen and from the buttons along the top.
+    CharacterRelease& spawner = *parts.spawner;
+    float widest = 0;
+    for (const auto* pictures : {&spawner.distractorSprites, &spawner.distractorCapitalSprites,
+                                 &spawner.distractorSmallSprites})
+        for (const auto& picture : *pictures)
+            widest = std::max(widest, picture->SizeInUnits().x);
+    spawner.sideMargin = widest / 2 + fallingGap;
 }
 
 // A round picture button.
@@ -417,7 +434,9 @@ ReadingView* BuildSelectionScreen(World& world, GameObject* canvas, CarousalAnim
     view->InputScreen = AddImage(blocker, clear);
     view->InputScreen->raycastTarget = false;
 
-    GameObject* play = Element(world, screen, "playWholeAlphabetButton", {1, 0}, {-230, 220},
+    // At the top, between the back and sound buttons: far from the next
+    // arrow, so that a second tap on next does not start the song.
+    GameObject* play = Element(world, screen, "playWholeAlphabetButton", {0.5f, 1}, {0, -170},
                                {buttonSize * 1.5f, buttonSize * 1.5f});
     view->playWholeAlphabetButton =
         AddImage(play, Color(1, 1, 1), UiPicture("art/halo.svg", buttonSize * 1.5f));
@@ -451,10 +470,12 @@ ReadingGamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& part
     next->AddComponent<ButtonAnimation>();
     next->SetActive(false);
 
-    IconButton(world, screen, "gamePlayBackButton", {0, 1}, {170, -150}, "art/ui/back.svg", [] {
-        ReadingView& selection = *UIManger::instance->readingView;
-        selection.OnBackButtonClick(selection.gameObject);
-    });
+    GameObject* back =
+        IconButton(world, screen, "gamePlayBackButton", {0, 1}, {170, -150}, "art/ui/back.svg", [] {
+            ReadingView& selection = *UIManger::instance->readingView;
+            selection.OnBackButtonClick(selection.gameObject);
+        });
+    parts.spawner->screenButtons.push_back(&RectTransform::Of(*back));
 
     // The running score, small and out of the way on the grass.
     GameObject* scoreArea = Element(world, screen, "scoreData", {0.5f, 0}, {0, 60}, {360, 80});
@@ -473,7 +494,7 @@ GameObject* BuildLevelPopUp(World& world, GameObject* canvas) {
     return popUp;
 }
 
-void BuildSoundButton(World& world, GameObject* canvas) {
+GameObject* BuildSoundButton(World& world, GameObject* canvas) {
     GameObject* button =
         Element(world, canvas, "soundButton", {1, 1}, {-170, -150}, {buttonSize, buttonSize});
     auto* script = button->AddComponent<SoundVolumeButtonScript>();
@@ -481,6 +502,7 @@ void BuildSoundButton(World& world, GameObject* canvas) {
     script->noSoundImage = UiPicture("art/ui/sound_off.svg", buttonSize);
     script->soundButtonImage = AddImage(button, Color(1, 1, 1), script->fullSoundImage);
     AddButton(button, [script] { script->OnSoundStatusChange(); });
+    return button;
 }
 
 } // namespace
@@ -516,5 +538,5 @@ void BuildReadingScene(World& world) {
     hub->onPlayView = BuildPlayView(world, canvas, parts);
     hub->levelPopUp = BuildLevelPopUp(world, canvas);
     hub->carousal = carousel;
-    BuildSoundButton(world, canvas);
+    parts.spawner->screenButtons.push_back(&RectTransform::Of(*BuildSoundButton(world, canvas)));
 }

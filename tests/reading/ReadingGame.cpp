@@ -20,11 +20,13 @@ constexpr float frame = 1.0f / 60;
 }
 
 ReadingGame::ReadingGame(const Setup& setup)
-    : harness([&](Store& store) {
-          store.SetString("Version", Constants::VersionControl);
-          store.SetInt("LevelList", setup.progress);
-          store.SetInt(setup.caseCode == 1 ? "ReadSmall" : "ReadCap", setup.letterCounter);
-      }) {
+    : harness(
+          [&](Store& store) {
+              store.SetString("Version", Constants::VersionControl);
+              store.SetInt("LevelList", setup.progress);
+              store.SetInt(setup.caseCode == 1 ? "ReadSmall" : "ReadCap", setup.letterCounter);
+          },
+          setup.width, setup.height) {
     Random::Seed(setup.seed);
     checkMode::modeset = setup.mode;
     ModuleHandler::ReadingLevel(setup.caseCode);

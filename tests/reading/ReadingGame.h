@@ -21,6 +21,7 @@ class ReadingGame {
         int progress = 0;      // "LevelList"
         int letterCounter = 0; // "ReadCap" or "ReadSmall"
         unsigned seed = 7;
+        int width = 1280, height = 720; // the screen, in pixels
     };
     explicit ReadingGame(const Setup& setup);
     ReadingGame() : ReadingGame(Setup{}) {}

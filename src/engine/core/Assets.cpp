@@ -33,6 +33,22 @@ bool IsSvg(const std::string& path) {
     return extension == ".svg";
 }
 
+// The painted picture on a surface of exactly w x h, cut or padded with
+// clear pixels at its right and bottom. SDL_image rounds a scaled SVG's size
+// up from a float product, so some sizes come out a pixel larger (or, with
+// uneven scales, smaller) than asked.
+SDL_Surface* ToSize(SDL_Surface* painted, int w, int h) {
+    if (!painted || (painted->w == w && painted->h == h)) return painted;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (out) {
+        SDL_FillRect(out, nullptr, 0);
+        SDL_SetSurfaceBlendMode(painted, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(painted, nullptr, out, nullptr);
+    }
+    SDL_FreeSurface(painted);
+    return out;
+}
+
 // An SVG at its own size, or scaled (the first reading gives the size).
 SDL_Surface* LoadSvg(const std::string& file, float scale) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -43,7 +59,7 @@ SDL_Surface* LoadSvg(const std::string& file, float scale) {
         const int h = std::max(1, static_cast<int>(std::lround(surface->h * scale)));
         SDL_FreeSurface(surface);
         SDL_RWseek(rw, 0, RW_SEEK_SET);
-        surface = IMG_LoadSizedSVG_RW(rw, w, h);
+        surface = ToSize(IMG_LoadSizedSVG_RW(rw, w, h), w, h);
     }
     SDL_RWclose(rw);
     return surface;
@@ -152,7 +168,7 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, fl
                 SDL_Surface* painted = IMG_LoadSizedSVG_RW(rw, w, h);
                 SDL_RWclose(rw);
                 if (!painted) Log::Warn("Could not paint the picture " + file);
-                return painted;
+                return ToSize(painted, w, h);
             },
             relativePath);
         return texture;

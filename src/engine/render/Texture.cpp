@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 
 namespace {
@@ -35,6 +38,9 @@ void Texture::Ready() const {
     if (!painting.valid()) return;
     surface = painting.get();
     if (surface && (surface->w != width || surface->h != height)) {
+        Log::Warn("The picture " + name + " was painted at " + std::to_string(surface->w) + "x" +
+                  std::to_string(surface->h) + " instead of " + std::to_string(width) + "x" +
+                  std::to_string(height) + "; it stays clear");
         SDL_FreeSurface(surface);
         surface = nullptr;
     }

@@ -83,6 +83,22 @@ TEST_F(AssetsTest, SvgIsDrawnAtTheAskedScale) {
     EXPECT_EQ(doubled->PixelAt(2, 2).a, 0) << "rounded corner";
 }
 
+TEST_F(AssetsTest, SvgKeepsItsPictureAtEveryScale) {
+    // The painter rounds some scaled sizes up or down by a pixel (1.05, 1.09
+    // and 1.3 do it for this card); the picture must still be there.
+    for (int percent = 30; percent <= 300; ++percent) {
+        SCOPED_TRACE(percent);
+        const float scale = percent / 100.0f;
+        auto picture = Assets::LoadTexture(card, scale);
+        ASSERT_EQ(picture->Width(), std::lround(60 * scale));
+        ASSERT_EQ(picture->Height(), std::lround(84 * scale));
+        const Color middle = picture->PixelAt(picture->Width() / 2, picture->Height() / 2);
+        EXPECT_NEAR(middle.r, 0xe5 / 255.0f, 0.02f) << "the red circle";
+        EXPECT_EQ(middle.a, 1);
+    }
+    EXPECT_TRUE(logged.empty());
+}
+
 TEST_F(AssetsTest, MissingOrBrokenPictureIsAMagentaSquareAndOneLogLine) {
     for (const std::string name : {"missing.png", "broken.png", "missing.svg"}) {
         SCOPED_TRACE(name);
