@@ -131,8 +131,9 @@ TEST_F(LetterTrainTest, HeadlessScriptsExitWithTheirOutcome) {
         {"pass.txt", 0, ""},
         {"fail.txt", 1, "fail.txt:4: expected scene \"NoSuchScene\", found "},
         {"bad.txt", 2, "bad.txt:3: unknown command \"leap\"\n"},
-        {"absent.txt", 2, "absent.txt:2: no active object named \"NoSuchObject\"\n"},
+        {"absent.txt", 2, "absent.txt:2: no object named \"NoSuchObject\"\n"},
         {"missing.txt", 2, "missing.txt: cannot read the script\n"},
+        {".", 2, ".: is a folder, not a script\n"},
     };
     for (const Case& c : cases) {
         const Outcome run = Run({"--headless", "--run", Script(c.script)});
@@ -153,9 +154,10 @@ TEST_F(LetterTrainTest, SecondsOfGameTimeEndTheRun) {
 }
 
 TEST_F(LetterTrainTest, AScreenshotIsAPngOfTheScreenSize) {
+    fs::create_directory(folder / "build"); // the script writes where a checkout builds
     const Outcome run = Run({"--headless", "--size", "320x200", "--run", Script("shot.txt")});
     ASSERT_EQ(run.code, 0) << run.err;
-    const std::string png = ReadFile(folder / "shot.png");
+    const std::string png = ReadFile(folder / "build" / "shot.png");
     ASSERT_GE(png.size(), 24u);
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(png.substr(12, 4), "IHDR");
@@ -275,6 +277,44 @@ TEST_F(LetterTrainTest, AnotherProgramsDatabaseIsLeftAsItIs) {
     EXPECT_TRUE(ReadFile(path) == before) << "not a byte changed";
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3)
         << "nothing beside it but the run's own output";
+}
+
+} // namespace
+
+namespace {
+
+// The example script of README.md: the indented lines after the sentence
+// that introduces it.
+std::string ReadmeExampleScript() {
+    std::ifstream readme(LETTERTRAIN_TEST_DIR "/../README.md");
+    std::string line, script;
+    bool inExample = false;
+    while (std::getline(readme, line)) {
+        if (line.starts_with("For example, this script")) {
+            inExample = true;
+        } else if (inExample && line.starts_with("    ")) {
+            script += line.substr(4) + "\n";
+        } else if (inExample && !script.empty()) {
+            break;
+        }
+    }
+    return script;
+}
+
+// Runs it as the README says, from a folder with a build folder in it, for a
+// new player and again for the same player coming back.
+TEST_F(LetterTrainTest, TheReadmeExampleScriptRunsAsWritten) {
+    const std::string script = ReadmeExampleScript();
+    ASSERT_NE(script.find("screenshot build/"), std::string::npos) << script;
+    std::ofstream(folder / "first.txt") << script;
+    fs::create_directory(folder / "build");
+    for (const char* player : {"new", "returning"}) {
+        fs::remove(folder / "build" / "map.png");
+        const Outcome run = Run({"--headless", "--run", (folder / "first.txt").string()});
+        EXPECT_EQ(run.code, 0) << player << ":\n" << run.err << "\n" << script;
+        EXPECT_EQ(ReadFile(folder / "build" / "map.png").substr(0, 8), "\x89PNG\r\n\x1a\n")
+            << player;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -33,10 +34,15 @@ constexpr float swipeHalfLength = 1.5f;
 constexpr double defaultDragSeconds = 0.3;
 constexpr double defaultSwipeSeconds = 0.15;
 constexpr double storeFloatTolerance = 1e-4;
+// The longest time a command may take: an hour of game time is far beyond
+// any scenario, and keeps frame counts well inside an int.
+constexpr double maxSeconds = 3600;
+// A UTF-8 byte-order mark, which some editors put at the start of a file.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-// Whole frames of 1/60 s nearest to `seconds`, at least 0.
+// Whole frames of 1/60 s nearest to `seconds` (from 0 to maxSeconds).
 int Frames(double seconds) {
-    return std::max(0, static_cast<int>(std::lround(seconds / Backend::virtualFrame)));
+    return static_cast<int>(std::lround(seconds / Backend::virtualFrame));
 }
 
 bool ParseNumber(const std::string& text, double& value) {
@@ -119,6 +125,7 @@ class Player {
         return Report(Outcome::Bad, c, message);
     }
     bool AllFound(const ScriptCommand& c) const;
+    bool Exists(const std::string& name) const;
     Outcome Locate(const ScriptCommand& c, size_t arg, Vector2& pixel);
     std::string StateOf(const std::string& name) const;
     Outcome WaitFor(const ScriptCommand& c, const std::function<bool()>& holds,
@@ -140,8 +147,9 @@ class Player {
 };
 
 // A command of the language. `args` has one letter per argument: 'o' an
-// object to act on, which must be found; 'w' a word; 'n' a number. Arguments
-// after the first `required` may be left out.
+// object the command acts on or reads (`maybe` skips the command when one is
+// not found); 'w' a word; 'n' a number; 't' a time in seconds, from 0 to
+// maxSeconds. Arguments after the first `required` may be left out.
 struct ScriptVerb {
     const char* name;
     const char* args;
@@ -150,14 +158,14 @@ struct ScriptVerb {
 };
 
 const ScriptVerb verbs[] = {
-    {"wait", "n", 1, &Player::Wait},
-    {"wait-until-active", "wn", 2, &Player::WaitUntilActive},
-    {"wait-until-scene", "wn", 2, &Player::WaitUntilScene},
+    {"wait", "t", 1, &Player::Wait},
+    {"wait-until-active", "wt", 2, &Player::WaitUntilActive},
+    {"wait-until-scene", "wt", 2, &Player::WaitUntilScene},
     {"tap", "o", 1, &Player::Tap},
     {"tap-at", "nn", 2, &Player::TapAt},
-    {"drag", "oon", 2, &Player::Drag},
-    {"drag-at", "nnnnn", 4, &Player::DragAt},
-    {"swipe", "on", 1, &Player::Swipe},
+    {"drag", "oot", 2, &Player::Drag},
+    {"drag-at", "nnnnt", 4, &Player::DragAt},
+    {"swipe", "ot", 1, &Player::Swipe},
     {"down-at", "nn", 2, &Player::DownAt},
     {"move-at", "nn", 2, &Player::MoveAt},
     {"up", "", 0, &Player::Up},
@@ -201,13 +209,25 @@ bool Player::AllFound(const ScriptCommand& c) const {
     return true;
 }
 
+bool Player::Exists(const std::string& name) const {
+    bool exists = false;
+    world.ForEachObject([&](GameObject& o) {
+        const std::string path = o.Path();
+        exists = exists || path == name || path.ends_with("/" + name);
+    });
+    return exists;
+}
+
 Outcome Player::Locate(const ScriptCommand& c, size_t arg, Vector2& pixel) {
     const std::string& name = c.args[arg];
     GameObject* object = world.Find(name);
-    if (!object) return Bad(c, "no active object named " + Quoted(name));
-    float x = 0, y = 0, w = 0, h = 0;
-    if (auto* bounds = object->GetComponent<ScreenBounds>();
-        bounds && bounds->ScreenRect(x, y, w, h)) {
+    if (!object)
+        return Bad(c, Exists(name) ? Quoted(name) + " is inactive"
+                                   : "no object named " + Quoted(name));
+    if (const auto* bounds = object->GetComponent<ScreenBounds>()) {
+        float x = 0, y = 0, w = 0, h = 0;
+        if (!bounds->ScreenRect(x, y, w, h))
+            return Bad(c, Quoted(name) + " covers no part of the screen");
         pixel = {x + w / 2, y + h / 2};
         return Outcome::Ok;
     }
@@ -219,12 +239,7 @@ Outcome Player::Locate(const ScriptCommand& c, size_t arg, Vector2& pixel) {
 
 std::string Player::StateOf(const std::string& name) const {
     if (world.Find(name)) return "it active";
-    bool exists = false;
-    world.ForEachObject([&](GameObject& o) {
-        const std::string path = o.Path();
-        exists = exists || path == name || path.ends_with("/" + name);
-    });
-    return exists ? "it inactive" : "no object named " + Quoted(name);
+    return Exists(name) ? "it inactive" : "no object named " + Quoted(name);
 }
 
 void Player::Frame(const std::function<void()>& feed) {
@@ -363,12 +378,16 @@ Outcome Player::ExpectActive(const ScriptCommand& c) {
     return Fail(c, "expected " + Quoted(c.args[0]) + " active, found " + StateOf(c.args[0]));
 }
 
+// An expectation: an object that is not there fails it, as a wrong text does.
 Outcome Player::ExpectText(const ScriptCommand& c) {
-    const Text* text = world.Find(c.args[0])->GetComponentInChildren<Text>();
-    if (!text) return Fail(c, "expected a text on " + Quoted(c.args[0]) + ", found none");
+    const std::string& name = c.args[0];
+    const std::string expected = "expected " + Quoted(name) + " to read " + Quoted(c.args[1]);
+    const GameObject* object = world.Find(name);
+    if (!object) return Fail(c, expected + ", found " + StateOf(name));
+    const Text* text = object->GetComponentInChildren<Text>();
+    if (!text) return Fail(c, "expected a text on " + Quoted(name) + ", found none");
     if (text->text == c.args[1]) return Outcome::Ok;
-    return Fail(c, "expected " + Quoted(c.args[0]) + " to read " + Quoted(c.args[1]) + ", found " +
-                       Quoted(text->text));
+    return Fail(c, expected + ", found " + Quoted(text->text));
 }
 
 Outcome Player::ExpectSound(const ScriptCommand& c) {
@@ -435,6 +454,7 @@ Outcome Player::PrintStore(const ScriptCommand&) {
 } // namespace
 
 ScenarioScript::ScenarioScript(std::string file_, std::string_view text) : file(std::move(file_)) {
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     int number = 0;
     while (error.empty() && !text.empty()) {
         const size_t end = text.find('\n');
@@ -444,6 +464,12 @@ ScenarioScript::ScenarioScript(std::string file_, std::string_view text) : file(
 }
 
 ScenarioScript ScenarioScript::Load(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        ScenarioScript script(path, "");
+        script.error = path + ": is a folder, not a script";
+        return script;
+    }
     std::ifstream in(path, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ScenarioScript script(path, text);
@@ -481,8 +507,11 @@ void ScenarioScript::ParseLine(int number, std::string_view text) {
     }
     for (size_t i = 0; i < count; ++i) {
         double value = 0;
-        if (kinds[i] == 'n' && !ParseNumber(command.args[i], value))
+        if ((kinds[i] == 'n' || kinds[i] == 't') && !ParseNumber(command.args[i], value))
             return problem(Quoted(command.args[i]) + " is not a number");
+        if (kinds[i] == 't' && (value < 0 || value > maxSeconds))
+            return problem(Quoted(command.args[i]) + " is not a time from 0 to " +
+                           std::to_string(static_cast<int>(maxSeconds)) + " seconds");
     }
     if (command.maybe && kinds.find('o') == std::string_view::npos)
         return problem("maybe needs a command that acts on an object, not " + words[0]);

@@ -55,6 +55,11 @@ struct Panel : Component, ScreenBounds {
     }
 };
 
+// An interface element that covers nothing at the moment, as one of no size.
+struct Flat : Component, ScreenBounds {
+    bool ScreenRect(float&, float&, float&, float&) const override { return false; }
+};
+
 // Activates `later` one second into the scene and then loads "next".
 struct Timeline : Component {
     GameObject* later = nullptr;
@@ -82,6 +87,7 @@ class ScenarioScriptTest : public ::testing::Test {
             button->AddComponent<InputLog>(&events);
             w.CreateObject("hidden")->SetActive(false);
             w.CreateObject("panel")->AddComponent<Panel>();
+            w.CreateObject("flat")->AddComponent<Flat>();
             GameObject* later = w.CreateObject("later");
             later->SetActive(false);
             w.CreateObject("timeline")->AddComponent<Timeline>()->later = later;
@@ -121,7 +127,7 @@ TEST_F(ScenarioScriptTest, ACompleteScriptReturnsZeroAfterItsFrames) {
                           "tap button\n"
                           "wait 0.5\n"
                           "wait 0.001\n"
-                          "wait -2\n");
+                          "wait 0\n");
     EXPECT_EQ(code, 0) << err.str();
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(Time::frameCount, 2 + 30) << "a tap is two frames, a wait its nearest whole frames";
@@ -217,6 +223,20 @@ TEST_F(ScenarioScriptTest, AMalformedLineIsReportedBeforeAnythingRuns) {
         {"tap-at 1 2 3", "tap-at takes 2 arguments, got 3"},
         {"drag a", "drag takes 2 to 3 arguments, got 1"},
         {"wait soon", "\"soon\" is not a number"},
+        {"wait -5", "\"-5\" is not a time from 0 to 3600 seconds"},
+        {"wait 3600.01", "\"3600.01\" is not a time from 0 to 3600 seconds"},
+        {"wait 3e7", "\"3e7\" is not a time from 0 to 3600 seconds"},
+        {"wait 1e300", "\"1e300\" is not a time from 0 to 3600 seconds"},
+        {"wait inf", "\"inf\" is not a number"},
+        {"wait-until-active button -1", "\"-1\" is not a time from 0 to 3600 seconds"},
+        {"wait-until-scene play 4e7", "\"4e7\" is not a time from 0 to 3600 seconds"},
+        {"drag button panel -0.5", "\"-0.5\" is not a time from 0 to 3600 seconds"},
+        {"drag-at 1 2 3 4 7200", "\"7200\" is not a time from 0 to 3600 seconds"},
+        {"swipe button -1", "\"-1\" is not a time from 0 to 3600 seconds"},
+        {"\xEF\xBB\xBF"
+         "wait 1",
+         "unknown command \"\xEF\xBB\xBF"
+         "wait\""}, // only at the start
         {"tap-at 1 2x", "\"2x\" is not a number"},
         {"expect-scene \"menu", "a quote is not closed"},
         {"maybe", "maybe needs a command to run"},
@@ -227,16 +247,63 @@ TEST_F(ScenarioScriptTest, AMalformedLineIsReportedBeforeAnythingRuns) {
         EXPECT_EQ(err.str(), std::string("test.txt:3: ") + c.reason + "\n");
     }
     EXPECT_EQ(Time::frameCount, 0);
+    EXPECT_EQ(ScenarioScript("test.txt", "wait 3600\ndrag-at 0 0 1 1 0\n").Error(), "")
+        << "the bounds themselves are times";
 }
 
+TEST_F(ScenarioScriptTest, AByteOrderMarkAtTheStartIsSkipped) {
+    EXPECT_EQ(Play("\xEF\xBB\xBF"
+                   "expect-scene play\ntap button\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_EQ(Play("\xEF\xBB\xBF"), 0) << err.str();
+}
+
+// Every command that names an object, against one that is missing, one that
+// is inactive and one of the wrong kind (no text, or no part of the screen).
+// Acting on such an object is an error of the script (2); expecting something
+// of it is a failed expectation (1); neither touches the screen.
 TEST_F(ScenarioScriptTest, ActingOnAnObjectThatIsNotThereIsAnError) {
-    EXPECT_EQ(Play("tap ghost\n"), 2);
-    EXPECT_EQ(err.str(), "test.txt:1: no active object named \"ghost\"\n");
-    EXPECT_EQ(Play("wait 0.1\ndrag button hidden\n"), 2);
-    EXPECT_EQ(err.str(), "test.txt:2: no active object named \"hidden\"\n");
-    EXPECT_TRUE(events.empty()) << "the drag did not start";
-    EXPECT_EQ(Play("screenshot /no/such/folder/shot.png\n"), 2);
-    EXPECT_EQ(err.str(), "test.txt:1: cannot write the screenshot \"/no/such/folder/shot.png\"\n");
+    struct Case {
+        const char* line;
+        int code;
+        const char* message;
+    } cases[] = {
+        {"tap ghost", 2, "no object named \"ghost\""},
+        {"tap hidden", 2, "\"hidden\" is inactive"},
+        {"tap flat", 2, "\"flat\" covers no part of the screen"},
+        {"drag ghost button", 2, "no object named \"ghost\""},
+        {"drag button hidden", 2, "\"hidden\" is inactive"},
+        {"drag button flat 0.1", 2, "\"flat\" covers no part of the screen"},
+        {"swipe ghost", 2, "no object named \"ghost\""},
+        {"swipe hidden 0.1", 2, "\"hidden\" is inactive"},
+        {"swipe flat", 2, "\"flat\" covers no part of the screen"},
+        {"maybe tap flat", 2, "\"flat\" covers no part of the screen"},
+        {"expect-text ghost Hi", 1,
+         "expected \"ghost\" to read \"Hi\", found no object named \"ghost\""},
+        {"expect-text hidden Hi", 1, "expected \"hidden\" to read \"Hi\", found it inactive"},
+        {"expect-text flat Hi", 1, "expected a text on \"flat\", found none"},
+        {"expect-active ghost", 1, "expected \"ghost\" active, found no object named \"ghost\""},
+        {"expect-active hidden", 1, "expected \"hidden\" active, found it inactive"},
+        {"expect-inactive flat", 1, "expected \"flat\" inactive or absent, found it active"},
+        {"wait-until-active ghost 0.1", 1,
+         "expected \"ghost\" active within 0.1 s, found no object named \"ghost\""},
+        {"wait-until-active hidden 0", 1,
+         "expected \"hidden\" active within 0 s, found it inactive"},
+        {"screenshot /no/such/folder/shot.png", 2,
+         "cannot write the screenshot \"/no/such/folder/shot.png\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Play(std::string("expect-scene play\n") + c.line + "\ntap button\n"), c.code)
+            << c.line;
+        EXPECT_EQ(err.str(), std::string("test.txt:2: ") + c.message + "\n");
+    }
+    EXPECT_TRUE(events.empty()) << "no finger went down";
+    EXPECT_EQ(Play("expect-inactive ghost\nexpect-inactive hidden\nexpect-active flat\n"
+                   "maybe tap ghost\nmaybe swipe hidden\nmaybe expect-text ghost Hi\n"),
+              0)
+        << err.str();
 }
 
 TEST_F(ScenarioScriptTest, MaybeRunsOnlyWhenItsObjectsAreThere) {
@@ -254,6 +321,7 @@ TEST_F(ScenarioScriptTest, PrintsTheTreeAndTheStore) {
                          "button active: (anonymous namespace)::InputLog\n"
                          "hidden inactive\n"
                          "panel active: (anonymous namespace)::Panel (disabled)\n"
+                         "flat active: (anonymous namespace)::Flat\n"
                          "later inactive\n"
                          "timeline active: (anonymous namespace)::Timeline\n");
 
