@@ -152,7 +152,8 @@ Options:
   --help              print this help and exit
 
 Exit status: 0 after a normal end, 1 when there is no display (use
---headless) or a script's expectation failed, 2 for bad options or a
-malformed script.
+--headless) or a script's expectation failed, 2 for bad options, a script
+that cannot be read or is malformed, or a script acting on an object that
+is not there.
 )";
 }
