@@ -10,7 +10,6 @@ struct Screen {
     static inline int height = 720;
     static inline ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 
-    static bool IsLandscape() { return width >= height; }
     // Sets the size and the orientation that a window of that size has.
     static void SetSize(int w, int h) {
         width = w;
