@@ -1,24 +1,11 @@
 #pragma once
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
+
+#include "engine/run/RunSettings.h"
 
 class Store;
 class World;
-
-enum class DisplayMode { Windowed, Fullscreen, Headless };
-
-// How a run is set up, as the command line asks.
-struct RunSettings {
-    DisplayMode display = DisplayMode::Windowed;
-    int width = 1280; // window or offscreen frame, in pixels
-    int height = 720;
-    std::optional<double> seconds; // end after this much game time
-    std::string script;            // scenario script to play, if any
-    std::optional<uint32_t> seed;  // random seed; a random one otherwise
-    std::string storePath;         // empty: Store::DefaultPath()
-};
 
 // The program's run: opens the store, the audio and the window (or the
 // offscreen frame), loads the first scene, then runs frames until the window
