@@ -6,8 +6,9 @@ enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, Land
 
 // The screen (window or offscreen frame) in pixels. The backend keeps it up to date.
 struct Screen {
-    static inline int width = 1280;
-    static inline int height = 720;
+    static constexpr int startWidth = 1280, startHeight = 720;
+    static inline int width = startWidth;
+    static inline int height = startHeight;
     static inline ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 
     // Sets the size and the orientation that a window of that size has.
@@ -16,4 +17,6 @@ struct Screen {
         height = h;
         orientation = w >= h ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
     }
+    // Back to the size a run starts with before its backend sets one.
+    static void Reset() { SetSize(startWidth, startHeight); }
 };
