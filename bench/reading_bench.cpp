@@ -11,20 +11,14 @@
 #include "core/Constants.h"
 #include "core/ModuleHandler.h"
 #include "core/checkMode.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Input.h"
-#include "engine/core/Random.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteShatter.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/run/Application.h"
-#include "engine/store/Store.h"
+#include "engine/run/RunContext.h"
 #include "presentation/CarousalAnimation.h"
 #include "reading/CharacterRelease.h"
 #include "reading/PlayerScript.h"
@@ -36,23 +30,21 @@ namespace {
 constexpr float frame = 1.0f / 60;
 constexpr long long finger = 1;
 
+RunSettings Headless() {
+    RunSettings settings;
+    settings.display = DisplayMode::Headless;
+    settings.seed = 5;
+    settings.storePath = ":memory:";
+    return settings;
+}
+
 struct ReadingFrame {
     ReadingFrame() {
-        Time::Reset();
-        Input::Reset();
-        Game::ResetRunState();
-        Random::Seed(5);
-        Camera::main = nullptr;
-        Screen::width = 1280;
-        Screen::height = 720;
-        Application::Prefs().Open(":memory:");
-        Audio::Open(false);
         surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
         renderer = SDL_CreateSoftwareRenderer(surface);
         graphics = std::make_unique<Graphics>(renderer, surface);
 
-        world = std::make_unique<World>();
-        Game::RegisterScenes(*world);
+        world = &run.GetWorld();
         checkMode::modeset = 2;
         ModuleHandler::ReadingLevel(2);
         world->LoadSceneNow(Constants::learningScene);
@@ -84,12 +76,11 @@ struct ReadingFrame {
             Step(); // trail, sparks and fragments at their steady state
     }
     ~ReadingFrame() {
-        world.reset();
+        // The world's pictures let go of this renderer before it goes.
+        run.EndWorld();
         graphics.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
-        Audio::Close();
-        Application::Prefs().Close();
     }
 
     // One frame: the finger circles low on the screen, below the pictures,
@@ -128,10 +119,11 @@ struct ReadingFrame {
             static_cast<double>(sparks->gameObject->GetComponent<TrailRenderer>()->Points().size());
     }
 
+    RunContext run{Headless(), Game::Entry()};
     SDL_Surface* surface;
     SDL_Renderer* renderer;
     std::unique_ptr<Graphics> graphics;
-    std::unique_ptr<World> world;
+    World* world = nullptr;
     CharacterRelease* spawner = nullptr;
     ParticleSystem* sparks = nullptr;
     long long frames = 0;

@@ -25,7 +25,7 @@ void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
     settings.seconds = Backend::virtualFrame;
     settings.storePath = std::string(folder) + "/store.sqlite";
     for (auto _ : state) {
-        const int code = Application::Run(settings, Game::RegisterScenes, Game::FirstScene());
+        const int code = Application::Run(settings, Game::Entry());
         if (code != 0) state.SkipWithError("the run failed");
     }
     std::filesystem::remove_all(folder);

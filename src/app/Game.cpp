@@ -27,4 +27,8 @@ void ResetRunState() {
     EventManager::Reset();
 }
 
+GameEntry Entry() {
+    return {RegisterScenes, FirstScene(), ResetRunState};
+}
+
 } // namespace Game

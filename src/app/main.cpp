@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     Log::SetLevel(line.logLevel);
-    return Application::Run(line.run, Game::RegisterScenes, Game::FirstScene());
+    return Application::Run(line.run, Game::Entry());
 }

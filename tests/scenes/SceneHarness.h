@@ -1,22 +1,20 @@
 #pragma once
-#include <functional>
-#include <memory>
-#include <sstream>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/run/RunContext.h"
 
-class HeadlessBackend;
 class Store;
 
-// The game as a headless run would start it, inside a test: fresh run state,
-// a store prepared by the test, the game's scenes and the first scene
-// loaded. Scripts drive it exactly as `--run` does.
+// The game as a headless run would start it, inside a test: the same run
+// context as the program's (fresh engine and game state), a store in memory
+// prepared by the test, the game's scenes and the first scene loaded.
+// Scripts drive it exactly as `--run` does.
 class SceneHarness {
   public:
-    using Prepare = std::function<void(Store&)>;
+    using Prepare = RunContext::PrepareStore;
     explicit SceneHarness(const Prepare& prepare = {}, int width = 1280, int height = 720);
-    ~SceneHarness();
 
     // Plays a scenario script; returns its exit code (0 passed, 1 expectation
     // failed, 2 malformed). Messages collect in `errors`.
@@ -26,13 +24,12 @@ class SceneHarness {
 
     // Ends the run as the program does (the scene closes), keeping the store
     // open for the test to read.
-    void EndRun();
+    void EndRun() { run.EndWorld(); }
 
-    World& world() { return *worldPtr; }
-    Store& store();
+    World& world() { return run.GetWorld(); }
+    Store& store() { return run.GetStore(); }
     std::string errors;
 
   private:
-    std::unique_ptr<HeadlessBackend> backend;
-    std::unique_ptr<World> worldPtr;
+    RunContext run;
 };

@@ -23,7 +23,6 @@ class Animator : public Component {
 
     // Adds a state, or replaces the one of the same name.
     void AddState(const std::string& name, AnimationClip clip);
-    bool HasState(const std::string& name) const { return states.contains(name); }
     // Starts a state from its beginning, also the one already playing. An
     // unknown name logs one line and changes nothing. Tracks whose target is
     // missing are named in a warning and skipped.

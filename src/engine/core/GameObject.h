@@ -53,12 +53,6 @@ class GameObject {
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponents() const {
-        std::vector<T*> out;
-        for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        return out;
-    }
     // This object's or a descendant's, depth first; inactive ones only when asked.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy) return nullptr;
@@ -66,14 +60,6 @@ class GameObject {
         for (auto& child : children)
             if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
-    }
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy) return;
-        for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto& child : children)
-            child->GetComponentsInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 

@@ -1,13 +1,5 @@
 #include "engine/core/Math.h"
 
-Matrix4 Matrix4::Translate(Vector3 t) {
-    Matrix4 r;
-    r.m[0][3] = t.x;
-    r.m[1][3] = t.y;
-    r.m[2][3] = t.z;
-    return r;
-}
-
 Matrix4 Matrix4::Scale(Vector3 s) {
     Matrix4 r;
     r.m[0][0] = s.x;

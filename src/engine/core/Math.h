@@ -68,7 +68,6 @@ struct Matrix4 {
     float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 
     static Matrix4 Identity() { return {}; }
-    static Matrix4 Translate(Vector3 t);
     static Matrix4 Scale(Vector3 s);
     // Rotation by Euler angles in degrees, applied about z, then x, then y.
     static Matrix4 Rotate(Vector3 eulerDegrees);

@@ -28,9 +28,6 @@ class Transform {
     // Product of the scales up the chain (what the object is drawn at, ignoring skew).
     Vector3 LossyScale() const;
 
-    Vector3 TransformPoint(Vector3 local) const {
-        return LocalToWorldMatrix().MultiplyPoint(local);
-    }
     Vector3 InverseTransformPoint(Vector3 world) const {
         return WorldToLocalMatrix().MultiplyPoint(world);
     }

@@ -1,21 +1,17 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace {
-World* current = nullptr;
 // Frame times are summed in floating point; this keeps 5 steps of 0.02 s in
 // 6 frames of 1/60 s from slipping by one frame.
 constexpr double fixedTolerance = 1e-7;
 } // namespace
 
-World::World() : physics(std::make_unique<Physics2D>()) {
-    current = this;
-}
+World::World() : physics(std::make_unique<Physics2D>()) {}
 
 World::~World() {
     // The run ends: every object is disabled and destroyed with its hooks,
@@ -24,12 +20,6 @@ World::~World() {
         DestroyNow(roots.back().get());
     tasks.clear();
     physics.reset();
-    if (current == this) current = nullptr;
-}
-
-World& World::Current() {
-    assert(current && "no world exists");
-    return *current;
 }
 
 World::BuildScope::BuildScope(World& w) : world(w) {
@@ -129,14 +119,6 @@ GameObject* World::Find(std::string_view path) const {
     };
     for (auto& root : roots)
         if (search(*root)) break;
-    return found;
-}
-
-GameObject* World::FindWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    ForEachObject([&](GameObject& o) {
-        if (!found && o.activeInHierarchy && o.tag == tag) found = &o;
-    });
     return found;
 }
 

@@ -26,9 +26,6 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world of the run, for code that has no object at hand.
-    static World& Current();
-
     // Creates an object under a parent (nullptr: top level), active.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // Makes a root object named `name` under `parent` and runs the template on
@@ -44,14 +41,12 @@ class World {
     // First object active in the hierarchy whose name is `path`, or whose path
     // ends with `path` ("a/b/c"), in hierarchy order.
     GameObject* Find(std::string_view path) const;
-    GameObject* FindWithTag(std::string_view tag) const;
     size_t RootCount() const { return roots.size(); }
     GameObject* GetRoot(size_t i) const { return roots[i].get(); }
     // Calls visit on every object, depth first in hierarchy order.
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
 
     void RegisterScene(const std::string& name, SceneBuilder builder);
-    bool HasScene(const std::string& name) const { return scenes.contains(name); }
     // Queues a scene to replace the current one at the end of the frame. An
     // unknown name logs one line, changes nothing and returns false.
     bool LoadScene(const std::string& name);

@@ -5,7 +5,25 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+
+namespace {
+// The grading works on the finished picture, so it goes after the interface.
+constexpr int gradingDrawOrder = 200;
+
+void GradeMainCamera(World&, Graphics& graphics) {
+    Camera* camera = Camera::main;
+    if (!camera) return;
+    auto* grading = camera->gameObject->GetComponent<ColorGrading>();
+    if (grading && grading->IsActiveAndEnabled()) grading->Apply(graphics);
+}
+} // namespace
+
+void ColorGrading::Awake() {
+    AddDrawPass(gradingDrawOrder, GradeMainCamera);
+}
 
 void ColorGrading::Apply(Graphics& graphics) const {
     graphics.EditFrame([this](std::uint8_t* rgba, int width, int height, int pitch) {

@@ -20,4 +20,8 @@ class ColorGrading : public Component {
     void Apply(Graphics& graphics) const;
     // Grades RGBA32 pixels in place (alpha kept).
     void Grade(std::uint8_t* rgba, int width, int height, int pitch) const;
+
+  protected:
+    // Adds the grading of the main camera's frame to DrawFrame's passes.
+    void Awake() override;
 };

@@ -5,10 +5,8 @@
 // Gives the object's colliders a dynamic body, so they touch colliders on
 // objects without one (see Physics2D). The object still moves only by its
 // transform: physics sets the velocity back to zero on every step and the
-// world has no gravity, so gravityScale and isKinematic change nothing.
+// world has no gravity.
 class Rigidbody2D : public Component {
   public:
     Vector2 velocity;
-    float gravityScale = 0;
-    bool isKinematic = false;
 };

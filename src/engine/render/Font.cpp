@@ -30,12 +30,17 @@ bool StartTtf() {
 TTF_Font* Ttf(void* font) {
     return static_cast<TTF_Font*>(font);
 }
+
+// Loaded fonts by pixel size and boldness.
+std::map<std::pair<int, bool>, std::shared_ptr<Font>>& Fonts() {
+    static std::map<std::pair<int, bool>, std::shared_ptr<Font>> fonts;
+    return fonts;
+}
 } // namespace
 
 std::shared_ptr<Font> Font::Get(int pixelSize, bool bold) {
-    static std::map<std::pair<int, bool>, std::shared_ptr<Font>> fonts;
     pixelSize = std::max(pixelSize, 1);
-    auto& font = fonts[{pixelSize, bold}];
+    auto& font = Fonts()[{pixelSize, bold}];
     if (font) return font;
     TTF_Font* ttf = nullptr;
     if (StartTtf()) {
@@ -46,6 +51,10 @@ std::shared_ptr<Font> Font::Get(int pixelSize, bool bold) {
     }
     font.reset(new Font(ttf, pixelSize));
     return font;
+}
+
+void Font::Clear() {
+    Fonts().clear();
 }
 
 Font::Font(void* ttf_, int size) : ttf(ttf_), pixelSize(size) {}

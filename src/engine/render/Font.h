@@ -12,6 +12,8 @@ enum class TextAlign { Left, Center, Right };
 class Font {
   public:
     static std::shared_ptr<Font> Get(int pixelSize, bool bold = false);
+    // Forgets the loaded fonts; the ones still held stay valid.
+    static void Clear();
     ~Font();
 
     int PixelSize() const { return pixelSize; }

@@ -10,12 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/fx/ColorGrading.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Canvas.h"
 
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
@@ -33,6 +31,17 @@ std::map<SDL_Renderer*, std::uint64_t>& LiveRenderers() {
     return *live;
 }
 std::uint64_t nextSerial = 1;
+
+struct OrderedPass {
+    int order;
+    DrawPass pass;
+};
+// Passes by ascending order. They are plain functions and hold nothing of a
+// run, so the list lasts as long as the program.
+std::vector<OrderedPass>& DrawPasses() {
+    static std::vector<OrderedPass> passes;
+    return passes;
+}
 } // namespace
 
 Graphics::Graphics(SDL_Renderer* r) : renderer(r), serial(nextSerial++) {
@@ -205,8 +214,16 @@ void DrawFrame(World& world, Graphics& graphics) {
         for (Renderer2D* r : drawn)
             r->Draw(graphics, *camera);
     }
-    DrawUserInterface(world, graphics);
-    if (!camera) return;
-    auto* grading = camera->gameObject->GetComponent<ColorGrading>();
-    if (grading && grading->IsActiveAndEnabled()) grading->Apply(graphics);
+    for (const OrderedPass& p : DrawPasses())
+        p.pass(world, graphics);
+}
+
+void AddDrawPass(int order, DrawPass pass) {
+    std::vector<OrderedPass>& passes = DrawPasses();
+    if (std::any_of(passes.begin(), passes.end(),
+                    [&](const OrderedPass& p) { return p.pass == pass; }))
+        return;
+    auto after = std::upper_bound(passes.begin(), passes.end(), order,
+                                  [](int o, const OrderedPass& p) { return o < p.order; });
+    passes.insert(after, {order, pass});
 }

@@ -85,7 +85,13 @@ class Graphics {
     bool reportedReadFailure = false;
 };
 
+// Drawing that follows the world's renderers in every frame, such as an
+// interface laid over the world or an effect on the finished picture. The
+// room that owns the drawing adds its pass, once, when it is first needed.
+// Passes run in ascending `order`; adding a pass again changes nothing.
+using DrawPass = void (*)(World& world, Graphics& graphics);
+void AddDrawPass(int order, DrawPass pass);
+
 // Draws one frame of the world: the camera's background, the world's
-// renderers in sorting order, the user interface on top, then the colour
-// grading of the main camera's object when it has an enabled one.
+// renderers in sorting order, then the added passes.
 void DrawFrame(World& world, Graphics& graphics);

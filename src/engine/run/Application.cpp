@@ -4,14 +4,9 @@
 
 #include <cstdio>
 #include <iostream>
-#include <memory>
 
-#include "engine/audio/Audio.h"
-#include "engine/core/Input.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/sdl/WindowBackend.h"
 #include "engine/run/ScenarioScript.h"
 #include "engine/store/Store.h"
@@ -24,19 +19,13 @@ bool TimeLeft(const std::optional<double>& seconds) {
     return !seconds || Time::time + Backend::virtualFrame / 2 < *seconds;
 }
 
-std::unique_ptr<Backend> MakeBackend(World& world, const RunSettings& settings) {
-    if (settings.display == DisplayMode::Headless)
-        return std::make_unique<HeadlessBackend>(world, settings.width, settings.height);
-    return WindowBackend::Open(world, settings.width, settings.height,
-                               settings.display == DisplayMode::Fullscreen);
-}
-
 // Plays the script, if any, then runs frames until the window closes or the
 // seconds are up (a script without --seconds ends the run with it).
-int RunFrames(Backend& backend, const std::optional<ScenarioScript>& script,
+int RunFrames(RunContext& run, const std::optional<ScenarioScript>& script,
               const std::optional<double>& seconds) {
+    Backend& backend = run.GetBackend();
     if (script) {
-        const int code = script->Run(backend, Application::Prefs(), std::cout, std::cerr);
+        const int code = script->Run(backend, run.GetStore(), std::cout, std::cerr);
         if (code != 0 || !seconds) return code;
     }
     while (!backend.QuitRequested() && TimeLeft(seconds))
@@ -51,9 +40,7 @@ Store& Application::Prefs() {
     return store;
 }
 
-int Application::Run(const RunSettings& settings, const std::function<void(World&)>& registerScenes,
-                     const std::string& firstScene) {
-    const bool headless = settings.display == DisplayMode::Headless;
+int Application::Run(const RunSettings& settings, const GameEntry& game) {
     std::optional<ScenarioScript> script;
     if (!settings.script.empty()) {
         script = ScenarioScript::Load(settings.script);
@@ -62,34 +49,18 @@ int Application::Run(const RunSettings& settings, const std::function<void(World
             return 2;
         }
     }
-    if (!headless && !WindowBackend::VideoAvailable()) {
+    if (settings.display != DisplayMode::Headless && !WindowBackend::VideoAvailable()) {
         std::fputs("lettertrain: no display found; use --headless to run without a window\n",
                    stderr);
         SDL_Quit();
         return 1;
     }
 
-    Time::Reset();
-    Input::Reset();
-    if (settings.seed) Random::Seed(*settings.seed);
-    Prefs().Open(settings.storePath.empty() ? Store::DefaultPath() : settings.storePath);
-    Audio::Open(!headless); // without a device the game runs silent; Audio says why
-
     int code = 1;
     {
-        // The backend is declared first so that it goes last: the world's
-        // textures release their copies on its renderer before it is destroyed.
-        std::unique_ptr<Backend> backend;
-        World world;
-        backend = MakeBackend(world, settings);
-        if (backend) {
-            registerScenes(world);
-            world.LoadSceneNow(firstScene);
-            code = RunFrames(*backend, script, settings.seconds);
-        }
+        RunContext run(settings, game);
+        if (run.Started()) code = RunFrames(run, script, settings.seconds);
     }
-    Audio::Close();
-    Prefs().Close();
     SDL_Quit();
     return code;
 }

@@ -1,36 +1,18 @@
 #pragma once
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <string>
+#include "engine/run/RunContext.h"
 
 class Store;
-class World;
 
-enum class DisplayMode { Windowed, Fullscreen, Headless };
-
-// How a run is set up, as the command line asks.
-struct RunSettings {
-    DisplayMode display = DisplayMode::Windowed;
-    int width = 1280; // window or offscreen frame, in pixels
-    int height = 720;
-    std::optional<double> seconds; // end after this much game time
-    std::string script;            // scenario script to play, if any
-    std::optional<uint32_t> seed;  // random seed; a random one otherwise
-    std::string storePath;         // empty: Store::DefaultPath()
-};
-
-// The program's run: opens the store, the audio and the window (or the
-// offscreen frame), loads the first scene, then runs frames until the window
-// is closed, the script ends or the seconds are up.
+// The program's run: a RunContext for the settings, then frames until the
+// window is closed, the script ends or the seconds are up.
 class Application {
   public:
     // Returns the exit code: 0 after a normal end, 1 when there is no display
     // or a scenario expectation failed, 2 when the script is malformed.
-    static int Run(const RunSettings& settings, const std::function<void(World&)>& registerScenes,
-                   const std::string& firstScene);
+    static int Run(const RunSettings& settings, const GameEntry& game);
 
-    // The store of the run, where game code keeps settings and progress. Run
-    // opens it; tests that need one open it themselves (":memory:" works).
+    // The store of the run, where game code keeps settings and progress. A
+    // RunContext opens it; tests that need one without a run open it
+    // themselves (":memory:" works).
     static Store& Prefs();
 };

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/run/Application.h"
+#include "engine/run/RunSettings.h"
 
 // What the program was asked to do on its command line.
 struct CommandLine {

@@ -6,11 +6,16 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
+// The interface goes over the world and under effects on the whole picture.
+constexpr int interfaceDrawOrder = 100;
+
 void Canvas::Awake() {
     RectTransform::Of(*gameObject);
+    AddDrawPass(interfaceDrawOrder, DrawUserInterface);
 }
 
 float Canvas::ScaleFactor() const {

@@ -39,5 +39,6 @@ class Canvas : public Component {
     void Awake() override;
 };
 
-// Draws every live canvas of the world, on top of the world's renderers.
+// Draws every live canvas of the world. The first canvas to wake adds this
+// to DrawFrame's passes, so the interface is drawn on top of the world.
 void DrawUserInterface(World& world, Graphics& graphics);

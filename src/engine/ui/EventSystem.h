@@ -42,6 +42,8 @@ class EventSystem : public Component {
 
     // The element hit at a screen point (pixels, origin bottom left), or null.
     static GameObject* Raycast(const World& world, Vector2 screen);
+    // Forgets which event system does the work, as at the start of a run.
+    static void ResetWorking() { working = nullptr; }
 
   protected:
     void OnEnable() override;

@@ -30,6 +30,8 @@ class InputField : public Component, public IPointerDownHandler, public IPointer
 
     // The field being edited, or null.
     static InputField* Focused() { return focused; }
+    // Forgets the field being edited, as at the start of a run.
+    static void ResetFocus() { focused = nullptr; }
     bool IsFocused() const { return focused == this; }
     void ActivateInputField();
     void DeactivateInputField();

@@ -94,12 +94,6 @@ float RectTransform::CanvasScale() const {
     return Place().scale;
 }
 
-Canvas* RectTransform::GetCanvas() const {
-    for (GameObject* o = gameObject; o; o = o->Parent())
-        if (auto* canvas = o->GetComponent<Canvas>()) return canvas;
-    return nullptr;
-}
-
 std::array<Vector2, 4> RectTransform::ScreenCorners() const {
     const Placement p = Place();
     return Corners(ToScreen(p.toCanvas, p.scale), p.rect);

@@ -5,7 +5,6 @@
 #include "engine/core/Math.h"
 #include "engine/render/ScreenBounds.h"
 
-class Canvas;
 class GameObject;
 
 // An axis-aligned rectangle; (x, y) is its lower left corner, y up.
@@ -58,7 +57,6 @@ class RectTransform : public Component, public ScreenBounds {
     Vector2 Size() const { return Rect().Size(); }
     // Screen pixels per canvas unit of the canvas it is on (1 outside any canvas).
     float CanvasScale() const;
-    Canvas* GetCanvas() const;
 
     // The corners (bottom left, bottom right, top right, top left) in screen
     // pixels with the origin at the bottom left, as Input counts them.

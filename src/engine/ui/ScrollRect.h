@@ -38,7 +38,6 @@ class ScrollRect : public Component,
     float decelerationRate = 0.135f; // fraction of the speed left after a second
     Vector2 velocity;                // canvas units per second
 
-    bool IsDragging() const { return dragging; }
     void StopMovement() { velocity = {}; }
     // Puts the content at an anchored position and stops it there.
     void SetContentPosition(Vector2 anchoredPosition);

@@ -11,7 +11,6 @@ template <class... Args> class UiEvent {
 
     void AddListener(Listener listener) { listeners.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners.clear(); }
-    size_t ListenerCount() const { return listeners.size(); }
     void Invoke(Args... args) const {
         const std::vector<Listener> now = listeners;
         for (const Listener& listener : now)

@@ -7,6 +7,9 @@
 
 #include "engine/OffscreenFrame.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TopLeftElement.h"
 
 namespace {
 
@@ -70,6 +73,25 @@ TEST_P(ColorGradingTest, GradeOnlyAppliesFromTheMainCamerasObject) {
     const std::vector<Uint8> plain = Drawn();
     world.CreateObject("elsewhere")->AddComponent<ColorGrading>();
     EXPECT_EQ(Drawn(), plain);
+}
+
+TEST_P(ColorGradingTest, InterfaceIsDrawnOverTheWorldAndGradedWithIt) {
+    // An interface panel over the left half of the frame, where a card lies.
+    GameObject* canvas = world.CreateObject("canvas");
+    canvas->AddComponent<Canvas>()->referenceResolution = {200, 100};
+    const Color panel = Color::Hex(0x8a6f3c);
+    TopLeftElement(world, canvas, "panel", {50, 50}, {100, 100})->AddComponent<Image>()->color =
+        panel;
+    Drawn();
+    EXPECT_TRUE(frame.Is(25, 50, panel)) << "the interface covers the card";
+
+    auto* grading = camera->gameObject->AddComponent<ColorGrading>();
+    std::uint8_t expected[4] = {ToByte(panel.r), ToByte(panel.g), ToByte(panel.b), 255};
+    grading->Grade(expected, 1, 1, 4);
+    Drawn();
+    EXPECT_TRUE(
+        frame.Is(25, 50, Color(expected[0] / 255.0f, expected[1] / 255.0f, expected[2] / 255.0f)))
+        << "the grade goes over the interface";
 }
 
 TEST(ColorGrading, NeutralSettingsKeepEveryValueAndGreysStayGrey) {

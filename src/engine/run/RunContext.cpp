@@ -1,0 +1,86 @@
+#include "engine/run/RunContext.h"
+
+#include <random>
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/sdl/WindowBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/run/Application.h"
+#include "engine/store/Store.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+
+namespace {
+
+// The engine's statics that belong to a run, back to a new run's values. The
+// audio device, the sounds loaded for it and the store are closed apart.
+void ResetEngineStatics() {
+    Time::Reset();
+    Input::Reset();
+    Screen::Reset();
+    Camera::main = nullptr;
+    EventSystem::ResetWorking();
+    InputField::ResetFocus();
+    Audio::ClearPlayLog();
+    Assets::Clear();
+    Font::Clear();
+    SkeletonData::Clear();
+}
+
+std::unique_ptr<Backend> MakeBackend(World& world, const RunSettings& settings) {
+    if (settings.display == DisplayMode::Headless)
+        return std::make_unique<HeadlessBackend>(world, settings.width, settings.height);
+    return WindowBackend::Open(world, settings.width, settings.height,
+                               settings.display == DisplayMode::Fullscreen);
+}
+
+} // namespace
+
+RunContext::RunContext(const RunSettings& settings, const GameEntry& game,
+                       const PrepareStore& prepare)
+    : resetGame(game.resetState) {
+    ResetEngineStatics();
+    if (resetGame) resetGame();
+    if (settings.seed) Random::Seed(*settings.seed);
+    GetStore().Open(settings.storePath.empty() ? Store::DefaultPath() : settings.storePath);
+    if (prepare) prepare(GetStore());
+    // Without a device the game runs silent; Audio says why.
+    Audio::Open(settings.display != DisplayMode::Headless);
+    world = std::make_unique<World>();
+    backend = MakeBackend(*world, settings);
+    if (!backend) {
+        world.reset();
+        return;
+    }
+    if (game.registerScenes) game.registerScenes(*world);
+    world->LoadSceneNow(game.firstScene);
+}
+
+RunContext::~RunContext() {
+    EndWorld();
+    Audio::Close();
+    GetStore().Close();
+    ResetEngineStatics();
+    if (resetGame) resetGame();
+    // A later run without a seed of its own does not go on with this one's
+    // sequence.
+    Random::Seed(std::random_device{}());
+}
+
+Store& RunContext::GetStore() {
+    return Application::Prefs();
+}
+
+void RunContext::EndWorld() {
+    world.reset();
+    backend.reset();
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+enum class DisplayMode { Windowed, Fullscreen, Headless };
+
+// How a run is set up, as the command line asks.
+struct RunSettings {
+    DisplayMode display = DisplayMode::Windowed;
+    int width = 1280; // window or offscreen frame, in pixels
+    int height = 720;
+    std::optional<double> seconds; // end after this much game time
+    std::string script;            // scenario script to play, if any
+    std::optional<uint32_t> seed;  // random seed; a random one otherwise
+    std::string storePath;         // empty: Store::DefaultPath()
+};
