@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "core/DataFile.h"
+#include "engine/core/DataFile.h"
 
 namespace {
 const std::array<std::pair<const char*, BeltOption>, 3> optionNames = {{

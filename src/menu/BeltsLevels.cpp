@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/DataFile.h"
+#include "engine/core/DataFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/SoundList.h"
 
-#include "core/DataFile.h"
+#include "engine/core/DataFile.h"
 
 const std::array<std::string, soundTypeCount> SoundList::groupNames = [] {
     std::array<std::string, soundTypeCount> names;

@@ -1,6 +1,6 @@
 #include "reading/ReadingSceneData.h"
 
-#include "core/DataFile.h"
+#include "engine/core/DataFile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/DataFile.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

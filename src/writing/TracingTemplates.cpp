@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/DataFile.h"
+#include "engine/core/DataFile.h"
 
 namespace {
 using Json = DataFile::Json;

@@ -1,4 +1,4 @@
-#include "core/DataFile.h"
+#include "engine/core/DataFile.h"
 
 #include <fstream>
 
