@@ -15,14 +15,14 @@ const std::array<std::pair<const char*, BeltOption>, 3> optionNames = {{
 
 std::shared_ptr<BeltHandler> BeltHandler::Load(const std::string& relativePath) {
     const DataFile file(relativePath);
-    const DataFile::Json& entries = file.Array(file.Root(), "levels", "levels");
+    const DataField entries = file.Root()["levels"];
     auto list = std::make_shared<BeltHandler>();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const std::string field = "levels[" + std::to_string(i) + "]";
+    for (size_t i = 0, count = entries.Size(); i < count; ++i) {
+        const DataField entry = entries[i];
         Levels& level = list->levels.emplace_back();
-        level.beltColor = file.ColorOf(entries[i], "beltColor", field + ".beltColor", Color());
-        level.MedalColor = file.ColorOf(entries[i], "MedalColor", field + ".MedalColor", Color());
-        const std::string option = file.String(entries[i], "beltOption", field + ".beltOption");
+        level.beltColor = entry["beltColor"].ColorOf(Color());
+        level.MedalColor = entry["MedalColor"].ColorOf(Color());
+        const std::string option = entry["beltOption"].String();
         bool known = false;
         for (const auto& [name, value] : optionNames)
             if (option == name) {
@@ -30,7 +30,7 @@ std::shared_ptr<BeltHandler> BeltHandler::Load(const std::string& relativePath) 
                 known = true;
             }
         if (!known && !option.empty())
-            file.Error(field + ".beltOption", "is \"" + option + "\", not a belt option");
+            entry["beltOption"].Fault("is \"" + option + "\", not a belt option");
     }
     return list;
 }

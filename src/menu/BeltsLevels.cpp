@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/core/DataFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
+#include "engine/core/DataFile.h"
 
 std::string BeltsLevels::CostumePath(Gender gender, const std::string& belt) {
     const char* avatar = gender == Gender::GIRL ? "girl" : "boy";
@@ -14,23 +14,22 @@ std::string BeltsLevels::CostumePath(Gender gender, const std::string& belt) {
 std::shared_ptr<BeltsLevels> BeltsLevels::Load(const std::string& relativePath, Gender gender,
                                                const std::shared_ptr<Material>& characterMaterial) {
     const DataFile file(relativePath);
-    const DataFile::Json& entries = file.Array(file.Root(), "beltArray", "beltArray", beltCount);
+    const DataField entries = file.Root()["beltArray"];
     auto list = std::make_shared<BeltsLevels>();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const std::string field = "beltArray[" + std::to_string(i) + "]";
+    for (size_t i = 0, count = entries.Size(beltCount); i < count; ++i) {
+        const DataField entry = entries[i];
         BeltLevelPosition& belt = list->beltArray.emplace_back();
-        belt.beltColorName = file.String(entries[i], "beltColorName", field + ".beltColorName");
+        belt.beltColorName = entry["beltColorName"].String();
         belt.characterMaterial = characterMaterial;
 
-        const std::string key = file.String(entries[i], "belt", field + ".belt");
+        const std::string key = entry["belt"].String();
         const std::string costume = CostumePath(gender, key);
         if (!key.empty() && std::filesystem::exists(Assets::Path(costume)))
             belt.materialTexture = Assets::LoadTexture(costume);
         else if (!key.empty())
-            file.Error(field + ".belt", "names the missing picture " + costume);
+            entry["belt"].Fault("names the missing picture " + costume);
 
-        const std::string audio =
-            file.String(entries[i], "beltNameAudio", field + ".beltNameAudio");
+        const std::string audio = entry["beltNameAudio"].String();
         if (!audio.empty()) belt.beltNameAudio = AudioClip::Load(audio);
     }
     return list;

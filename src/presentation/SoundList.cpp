@@ -17,28 +17,26 @@ const SoundGroup* SoundList::Group(int index) const {
 std::shared_ptr<SoundList> SoundList::Load(const std::string& relativePath) {
     constexpr int letterCount = 26;
     const DataFile file(relativePath);
-    const DataFile::Json& groups =
-        file.Array(file.Root(), "listOfGroups", "listOfGroups", soundTypeCount);
+    const DataField groups = file.Root()["listOfGroups"];
+    const size_t groupCount = groups.Size(soundTypeCount);
 
     auto list = std::make_shared<SoundList>();
     list->listOfGroups.resize(soundTypeCount);
-    for (int i = 0; i < soundTypeCount && i < static_cast<int>(groups.size()); ++i) {
-        const std::string field = "listOfGroups[" + std::to_string(i) + "]";
-        const DataFile::Json& entry = groups[i];
+    for (int i = 0; i < soundTypeCount && i < static_cast<int>(groupCount); ++i) {
+        const DataField entry = groups[static_cast<size_t>(i)];
         SoundGroup& group = list->listOfGroups[i];
-        group.name = file.String(entry, "name", field + ".name", groupNames[i]);
+        group.name = entry["name"].String(groupNames[i]);
         if (group.name != groupNames[i])
-            file.Error(field + ".name",
-                       "is \"" + group.name + "\", expected \"" + groupNames[i] + "\"");
+            entry["name"].Fault("is \"" + group.name + "\", expected \"" + groupNames[i] + "\"");
         const bool letters = i == static_cast<int>(SoundTypeList::AlphabetSound);
-        const DataFile::Json& clips =
-            file.Array(entry, "clips", field + ".clips", letters ? letterCount : -1);
-        for (size_t k = 0; k < clips.size(); ++k) {
+        const DataField clips = entry["clips"];
+        const size_t clipCount = clips.Size(letters ? letterCount : -1);
+        for (size_t k = 0; k < clipCount; ++k) {
             std::shared_ptr<AudioClip> clip;
-            if (clips[k].is_string())
-                clip = AudioClip::Load(clips[k].get<std::string>());
+            if (clips[k].Raw()->is_string())
+                clip = AudioClip::Load(clips[k].Raw()->get<std::string>());
             else
-                file.Error(field + ".clips[" + std::to_string(k) + "]", "is not a file path");
+                clips[k].Fault("is not a file path");
             if (clip) clip->group = groupNames[i];
             group.groupSoundList.push_back(std::move(clip));
         }

@@ -7,7 +7,7 @@
 
 // The numbers and lists of the reading scene that a designer tunes: the
 // stage list, the falling speed, the pool, the pictures and colours, the
-// score reward and penalty.
+// score reward and penalty, the reach of the finger and of the hand.
 struct ReadingSceneData {
     LevelPerChar levelPerChar;
     int poolSize = 8;          // falling objects in the pool
@@ -17,6 +17,8 @@ struct ReadingSceneData {
     float timeReward = 0;      // milliseconds off the score for a right cut
     float timePenalty = 0;     // milliseconds added for a wrong cut
     float maxTrailLifeTime = 0.25f;
+    float strokeRadius = 0.3f;                  // world units, the reach of the cutting finger
+    float handRadius = 0.45f;                   // world units, the reach of the tutorial hand
     std::vector<std::string> distractorSprites; // pictures, relative to the asset folder
     std::vector<Color> randomColorArray;
     std::vector<Color> randomMainLetterColorArray;

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/DataFile.h"
 #include "engine/core/Assets.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "presentation/CarousalAnimation.h"
@@ -81,8 +81,12 @@ CarousalAnimation* BuildCarousel(World& world, GameObject* parent, CarousalView*
                 carousel->capitalLetters.push_back(LetterSprite(U'A' + k));
                 carousel->smallLetters.push_back(LetterSprite(U'a' + k));
             }
-            carousel->capitalLetterPopSize = 0.8f;
-            carousel->smallLetterPopSize = 0.9f; // small letters have less ink
+            const DataFile tuning("data/carousel.json");
+            const DataField sizes = tuning.Root();
+            carousel->capitalLetterPopSize =
+                sizes["capitalLetterPopSize"].Number(0.1f, 1, carousel->capitalLetterPopSize);
+            carousel->smallLetterPopSize =
+                sizes["smallLetterPopSize"].Number(0.1f, 1, carousel->smallLetterPopSize);
 
             carousel->playSpriteCarosual = Assets::LoadSprite("art/ui/play.svg");
             carousel->stopSpriteCarosual = Assets::LoadSprite("art/carousel/stop.svg");
@@ -100,29 +104,30 @@ std::vector<float> LoadAlphabetSongIndex(const std::string& relativePath) {
         return even;
     }
     const DataFile data(relativePath);
-    const DataFile::Json& letters = data.Array(data.Root(), "letters", "letters", alphabetLength);
-    if (letters.size() != static_cast<size_t>(alphabetLength)) return even; // reported
+    const DataField letters = data.Root()["letters"];
+    if (letters.Size(alphabetLength) != static_cast<size_t>(alphabetLength))
+        return even; // reported
 
     std::vector<float> gaps(alphabetLength, 0);
     double previous = 0;
     for (int k = 0; k < alphabetLength; ++k) {
-        const std::string field = "letters[" + std::to_string(k) + "]";
-        const DataFile::Json& entry = letters[static_cast<size_t>(k)];
-        const std::string letter = data.String(entry, "letter", field + ".letter");
+        const DataField entry = letters[static_cast<size_t>(k)];
+        const std::string letter = entry["letter"].String();
         if (letter.empty()) return even; // reported
         const std::string expected(1, static_cast<char>('A' + k));
         if (letter != expected) {
-            data.Error(field + ".letter", "is not " + expected);
+            entry["letter"].Fault("is not " + expected);
             return even;
         }
-        const auto start = entry.find("start");
-        if (start == entry.end() || !start->is_number() ||
-            (k > 0 && start->get<double>() < previous)) {
-            data.Error(field + ".start", "is not a time at or after the letter before");
+        const DataField start = entry["start"];
+        const bool number = start.Raw() && start.Raw()->is_number();
+        const double at = number ? start.Raw()->get<double>() : 0;
+        if (!number || (k > 0 && at < previous)) {
+            start.Fault("is not a time at or after the letter before");
             return even;
         }
-        if (k > 0) gaps[k] = static_cast<float>(start->get<double>() - previous);
-        previous = start->get<double>();
+        if (k > 0) gaps[k] = static_cast<float>(at - previous);
+        previous = at;
     }
     return gaps;
 }

@@ -12,6 +12,8 @@ class World;
 // drum picture "carousalImage" with its 36 frames, the pivot
 // "alphabetSpritesPivot" with the four faces "face0" ... "face3", the letter
 // pictures of both cases, the play and stop pictures and the song timings.
+// The letters' resting sizes come from data/carousel.json (small letters
+// have less ink, so they rest larger).
 // `view` and `carousalButtonImage` may be null and set on the component
 // later, before it is activated.
 //

@@ -1,11 +1,12 @@
 #include "writing/TracingTemplates.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/DataFile.h"
 
 namespace {
-using Json = DataFile::Json;
+using Json = DataField::Json;
 
 bool IsNumber(const Json& v) {
     return v.is_number();
@@ -44,55 +45,49 @@ const TracingTemplate& TracingTemplates::Of(char letter) const {
 
 TracingTemplates::TracingTemplates(const std::string& relativePath) {
     const DataFile file(relativePath);
-    const Json& root = file.Root();
-    auto fault = [&](const std::string& field, const std::string& problem) {
-        file.Error(field, problem);
-        sound = false;
-    };
-    if (!root.contains("pixelSize") || root["pixelSize"] != kPixelSize)
-        fault("pixelSize", "is not " + std::to_string(kPixelSize));
-    if (!root.contains("radius") || !IsNumber(root["radius"]) || root["radius"] <= 0)
-        fault("radius", "is not a number above 0");
+    const DataField root = file.Root();
+    const DataField pixelSize = root["pixelSize"];
+    if (!pixelSize.Raw() || *pixelSize.Raw() != kPixelSize)
+        pixelSize.Fault("is not " + std::to_string(kPixelSize));
+    const DataField radiusField = root["radius"];
+    if (!radiusField.Raw() || !IsNumber(*radiusField.Raw()) || *radiusField.Raw() <= 0)
+        radiusField.Fault("is not a number above 0");
     else
-        radius = root["radius"].get<float>();
+        radius = radiusField.Raw()->get<float>();
 
-    const Json none = Json::object();
-    const Json& all =
-        root.contains("letters") && root["letters"].is_object() ? root["letters"] : none;
-    if (&all == &none) fault("letters", "is missing");
-    for (const auto& [key, value] : all.items())
+    const DataField all = root["letters"];
+    for (const std::string& key : all.Keys())
         if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0])))
-            fault("letters." + key, "is not a letter");
+            all[key].Fault("is not a letter");
 
     for (int slot = 0; slot < 52; ++slot) {
         const char letter = static_cast<char>(slot < 26 ? 'A' + slot : 'a' + slot - 26);
-        const std::string field = std::string("letters.") + letter;
+        const DataField entry = all[std::string(1, letter)];
         TracingTemplate& t = letters[slot];
         const bool ok = [&] {
-            if (!all.contains(std::string(1, letter))) return fault(field, "is missing"), false;
-            const Json& entry = all[std::string(1, letter)];
-            const Json& picture = entry.contains("picture") ? entry["picture"] : none;
-            if (!picture.is_array() || picture.size() != 2 || !picture[0].is_number_integer() ||
-                !picture[1].is_number_integer() || picture[0] <= 0 || picture[1] <= 0)
-                return fault(field + ".picture", "is not [width, height] in whole pixels"), false;
-            t.pictureWidth = picture[0];
-            t.pictureHeight = picture[1];
-            const Json& strokes = entry.contains("strokes") ? entry["strokes"] : none;
-            if (!strokes.is_array() || strokes.empty())
-                return fault(field + ".strokes", "is not a list of strokes"), false;
-            for (size_t s = 0; s < strokes.size(); ++s) {
-                const std::string strokeField = field + ".strokes[" + std::to_string(s) + "]";
-                if (!strokes[s].is_array() || strokes[s].empty())
-                    return fault(strokeField, "is not a list of points"), false;
+            if (!entry.Exists()) return entry.Fault("is missing"), false;
+            const DataField pictureField = entry["picture"];
+            const Json* picture = pictureField.Raw();
+            if (!picture || !picture->is_array() || picture->size() != 2 ||
+                !(*picture)[0].is_number_integer() || !(*picture)[1].is_number_integer() ||
+                (*picture)[0] <= 0 || (*picture)[1] <= 0)
+                return pictureField.Fault("is not [width, height] in whole pixels"), false;
+            t.pictureWidth = (*picture)[0];
+            t.pictureHeight = (*picture)[1];
+            const DataField strokes = entry["strokes"];
+            if (!strokes.Raw() || !strokes.Raw()->is_array() || strokes.Raw()->empty())
+                return strokes.Fault("is not a list of strokes"), false;
+            for (size_t s = 0; s < strokes.Raw()->size(); ++s) {
+                const DataField stroke = strokes[s];
+                if (!stroke.Raw()->is_array() || stroke.Raw()->empty())
+                    return stroke.Fault("is not a list of points"), false;
                 std::vector<Vector2> points;
-                for (size_t p = 0; p < strokes[s].size(); ++p) {
-                    const Json& point = strokes[s][p];
+                for (size_t p = 0; p < stroke.Raw()->size(); ++p) {
+                    const Json& point = *stroke[p].Raw();
                     if (!point.is_array() || point.size() != 2 || !IsNumber(point[0]) ||
                         !IsNumber(point[1]) || point[0] < 0 || point[1] < 0 ||
                         point[0] > t.pictureWidth || point[1] > t.pictureHeight)
-                        return fault(strokeField + "[" + std::to_string(p) + "]",
-                                     "is not [x, y] inside the picture"),
-                               false;
+                        return stroke[p].Fault("is not [x, y] inside the picture"), false;
                     points.push_back({point[0].get<float>(), point[1].get<float>()});
                 }
                 t.strokes.push_back(std::move(points));
@@ -106,4 +101,5 @@ TracingTemplates::TracingTemplates(const std::string& relativePath) {
             t.strokes = {{Vector2(t.pictureWidth / 2.0f, t.pictureHeight / 2.0f)}};
         }
     }
+    sound = file.Faults().empty();
 }

@@ -1,61 +1,30 @@
 #include "engine/anim/SkeletonData.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Assets.h"
-#include "engine/core/Log.h"
+#include "engine/core/DataFile.h"
 
 namespace {
-using Json = nlohmann::json;
 
 std::map<std::string, std::shared_ptr<const SkeletonData>> loaded;
 
-[[noreturn]] void Fail(const std::string& where, const std::string& problem) {
-    throw std::runtime_error(where + " " + problem);
+// Numbers of a skeleton have no natural bounds; these only keep out nonsense.
+constexpr float largest = 1e6f;
+
+float NumberOr(const DataField& field, float fallback) {
+    return field.Exists() ? field.Number(-largest, largest, fallback) : fallback;
 }
 
-float Number(const Json& value, const std::string& where) {
-    if (!value.is_number()) Fail(where, "is not a number");
-    return value.get<float>();
-}
-
-float NumberOr(const Json& object, const char* field, const std::string& where, float fallback) {
-    return object.contains(field) ? Number(object[field], where + "." + field) : fallback;
-}
-
-const Json& Field(const Json& object, const char* field, const std::string& where) {
-    if (!object.is_object() || !object.contains(field)) Fail(where, std::string("has no ") + field);
-    return object[field];
-}
-
-const Json& List(const Json& object, const char* field, const std::string& where) {
-    const Json& list = Field(object, field, where);
-    if (!list.is_array()) Fail(where + "." + field, "is not a list");
-    return list;
-}
-
-// The members of an optional object field (none when it is absent).
-Json Members(const Json& object, const char* field, const std::string& where) {
-    if (!object.contains(field)) return Json::object();
-    if (!object[field].is_object()) Fail(where + "." + field, "is not an object");
-    return object[field];
-}
-
-std::string Text(const Json& value, const std::string& where) {
-    if (!value.is_string()) Fail(where, "is not a string");
-    return value.get<std::string>();
-}
-
-SkeletonData::Curve CurveNamed(const Json& value, const std::string& where) {
-    const std::string name = Text(value, where);
+SkeletonData::Curve CurveNamed(const DataField& field, SkeletonData::Curve fallback) {
+    const std::string name = field.String();
     if (name == "linear") return SkeletonData::Curve::Linear;
     if (name == "step") return SkeletonData::Curve::Step;
     if (name == "ease") return SkeletonData::Curve::Ease;
-    Fail(where, "is \"" + name + "\", not linear, step or ease");
+    if (field.Raw() && field.Raw()->is_string())
+        field.Fault("is \"" + name + "\", not linear, step or ease");
+    return fallback;
 }
 
 // Only SVG pictures are rendered at a scale.
@@ -65,22 +34,21 @@ bool IsSvg(const std::string& path) {
 
 // Keys of one value list: [time, value...] with `values` numbers and an
 // optional curve name after them.
-std::vector<SkeletonData::Key> ReadKeys(const Json& list, int values, SkeletonData::Curve curve,
-                                        const std::string& where) {
-    if (!list.is_array()) Fail(where, "is not a list of keys");
+std::vector<SkeletonData::Key> ReadKeys(const DataField& list, size_t values,
+                                        SkeletonData::Curve curve) {
     std::vector<SkeletonData::Key> keys;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const Json& item = list[i];
-        const std::string at = where + "[" + std::to_string(i) + "]";
-        const size_t size = item.is_array() ? item.size() : 0;
-        if (size != static_cast<size_t>(values) + 1 && size != static_cast<size_t>(values) + 2)
-            Fail(at, "is not [time, " + std::to_string(values) + " value(s), optional curve]");
+    for (size_t i = 0, count = list.Size(); i < count; ++i) {
+        const DataField item = list[i];
+        const size_t size = item.Raw()->is_array() ? item.Raw()->size() : 0;
+        if (size != values + 1 && size != values + 2) {
+            item.Fault("is not [time, " + std::to_string(values) + " value(s), optional curve]");
+            continue;
+        }
         SkeletonData::Key key;
-        key.time = Number(item[0], at);
-        key.a = Number(item[1], at);
-        key.b = values > 1 ? Number(item[2], at) : 0;
-        key.curve =
-            size > static_cast<size_t>(values) + 1 ? CurveNamed(item[values + 1], at) : curve;
+        key.time = item[0].Number(0, largest, 0);
+        key.a = item[1].Number(-largest, largest, 0);
+        key.b = values > 1 ? item[2].Number(-largest, largest, 0) : 0;
+        key.curve = size > values + 1 ? CurveNamed(item[values + 1], curve) : curve;
         keys.push_back(key);
     }
     std::stable_sort(keys.begin(), keys.end(),
@@ -103,41 +71,98 @@ float LastKeyTime(const SkeletonData::Animation& animation) {
     return last;
 }
 
-SkeletonData::Animation ReadAnimation(const SkeletonData& data, const Json& json,
-                                      const std::string& where) {
-    if (!json.is_object()) Fail(where, "is not an object");
+SkeletonData::Animation ReadAnimation(const SkeletonData& data, const DataField& json) {
     SkeletonData::Animation animation;
-    animation.loop = json.value("loop", false);
-    const SkeletonData::Curve curve = json.contains("curve")
-                                          ? CurveNamed(json["curve"], where + ".curve")
+    if (!json.OnlyFields({"length", "loop", "curve", "bones", "slots"})) return animation;
+    if (json["loop"].Exists()) animation.loop = json["loop"].Bool(false);
+    const SkeletonData::Curve curve = json["curve"].Exists()
+                                          ? CurveNamed(json["curve"], SkeletonData::Curve::Linear)
                                           : SkeletonData::Curve::Linear;
-    const Json bones = Members(json, "bones", where);
-    for (const auto& [bone, tracks] : bones.items()) {
-        const std::string at = where + ".bones." + bone;
+    const DataField bones = json["bones"];
+    for (const std::string& bone : bones.Exists() ? bones.Keys() : std::vector<std::string>()) {
+        const DataField tracks = bones[bone];
         SkeletonData::BoneTimeline timeline;
         timeline.bone = data.BoneIndex(bone);
-        if (timeline.bone < 0) Fail(at, "names no bone");
-        if (tracks.contains("rotate"))
-            timeline.rotate = ReadKeys(tracks["rotate"], 1, curve, at + ".rotate");
-        if (tracks.contains("translate"))
-            timeline.translate = ReadKeys(tracks["translate"], 2, curve, at + ".translate");
-        if (tracks.contains("scale"))
-            timeline.scale = ReadKeys(tracks["scale"], 2, curve, at + ".scale");
+        if (timeline.bone < 0) tracks.Fault("names no bone");
+        if (!tracks.OnlyFields({"rotate", "translate", "scale"})) continue;
+        if (tracks["rotate"].Exists()) timeline.rotate = ReadKeys(tracks["rotate"], 1, curve);
+        if (tracks["translate"].Exists())
+            timeline.translate = ReadKeys(tracks["translate"], 2, curve);
+        if (tracks["scale"].Exists()) timeline.scale = ReadKeys(tracks["scale"], 2, curve);
         animation.bones.push_back(std::move(timeline));
     }
-    const Json slots = Members(json, "slots", where);
-    for (const auto& [slot, tracks] : slots.items()) {
-        const std::string at = where + ".slots." + slot;
+    const DataField slots = json["slots"];
+    for (const std::string& slot : slots.Exists() ? slots.Keys() : std::vector<std::string>()) {
+        const DataField tracks = slots[slot];
         SkeletonData::SlotTimeline timeline;
         timeline.slot = data.SlotIndex(slot);
-        if (timeline.slot < 0) Fail(at, "names no slot");
-        timeline.visible =
-            ReadKeys(Field(tracks, "visible", at), 1, SkeletonData::Curve::Step, at + ".visible");
+        if (timeline.slot < 0) tracks.Fault("names no slot");
+        if (!tracks.OnlyFields({"visible"})) continue;
+        timeline.visible = ReadKeys(tracks["visible"], 1, SkeletonData::Curve::Step);
         animation.slots.push_back(std::move(timeline));
     }
-    animation.length = NumberOr(json, "length", where, LastKeyTime(animation));
+    animation.length =
+        json["length"].Exists() ? json["length"].Number(0, largest, 0) : LastKeyTime(animation);
     return animation;
 }
+
+// Reads a skeleton; every fault is logged by the file, and the result is of
+// no use when there was one.
+SkeletonData Read(const DataFile& file, const SkeletonData::PictureLoader& loadPicture) {
+    SkeletonData data;
+    const DataField root = file.Root();
+    root.OnlyFields({"pixelsPerUnit", "pictureScale", "bones", "slots", "animations"});
+    if (root["pixelsPerUnit"].Exists())
+        data.pixelsPerUnit = root["pixelsPerUnit"].Number(1e-3f, largest, data.pixelsPerUnit);
+    const float pictureScale =
+        root["pictureScale"].Exists() ? root["pictureScale"].Number(1e-3f, 100, 1) : 1;
+
+    const DataField bones = root["bones"];
+    if (!bones.Exists()) file.Fault("bones", "is missing: the skeleton has no bones");
+    for (size_t i = 0, count = bones.Exists() ? bones.Size() : 0; i < count; ++i) {
+        const DataField item = bones[i];
+        item.OnlyFields({"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"});
+        SkeletonData::Bone bone;
+        bone.name = item["name"].String();
+        if (item["parent"].Exists()) {
+            bone.parent = data.BoneIndex(item["parent"].String());
+            if (bone.parent < 0) item["parent"].Fault("names no earlier bone");
+        }
+        bone.x = NumberOr(item["x"], 0);
+        bone.y = NumberOr(item["y"], 0);
+        bone.rotation = NumberOr(item["rotation"], 0);
+        bone.scaleX = NumberOr(item["scaleX"], 1);
+        bone.scaleY = NumberOr(item["scaleY"], 1);
+        data.bones.push_back(std::move(bone));
+    }
+
+    const DataField slots = root["slots"];
+    for (size_t i = 0, count = slots.Size(); i < count; ++i) {
+        const DataField item = slots[i];
+        item.OnlyFields({"name", "bone", "picture", "pivot", "material", "visible"});
+        SkeletonData::Slot slot;
+        slot.name = item["name"].String();
+        slot.bone = data.BoneIndex(item["bone"].String());
+        if (slot.bone < 0) item["bone"].Fault("names no bone");
+        slot.picture = item["picture"].String();
+        const float scale = IsSvg(slot.picture) ? pictureScale : 1;
+        if (!slot.picture.empty()) slot.texture = loadPicture(slot.picture, scale);
+        if (slot.texture)
+            slot.pictureSize = {slot.texture->Width() / scale, slot.texture->Height() / scale};
+        slot.pivot = slot.pictureSize / 2;
+        if (item["pivot"].Exists()) slot.pivot = item["pivot"].Pair(-largest, largest, slot.pivot);
+        if (item["material"].Exists()) slot.material = item["material"].Bool(false);
+        if (item["visible"].Exists()) slot.visible = item["visible"].Bool(true);
+        data.slots.push_back(std::move(slot));
+    }
+
+    const DataField animations = root["animations"];
+    for (const std::string& name :
+         animations.Exists() ? animations.Keys() : std::vector<std::string>())
+        data.animations[name] = ReadAnimation(data, animations[name]);
+    return data;
+}
+
 } // namespace
 
 int SkeletonData::BoneIndex(const std::string& name) const {
@@ -157,77 +182,25 @@ const SkeletonData::Animation* SkeletonData::FindAnimation(const std::string& na
     return found == animations.end() ? nullptr : &found->second;
 }
 
-SkeletonData SkeletonData::Parse(const Json& json, const PictureLoader& loadPicture) {
-    SkeletonData data;
-    data.pixelsPerUnit = NumberOr(json, "pixelsPerUnit", "skeleton", 100);
-    if (data.pixelsPerUnit <= 0) Fail("skeleton.pixelsPerUnit", "is not positive");
-    const float pictureScale = NumberOr(json, "pictureScale", "skeleton", 1);
-    if (pictureScale <= 0) Fail("skeleton.pictureScale", "is not positive");
-
-    const Json& bones = List(json, "bones", "skeleton");
-    for (size_t i = 0; i < bones.size(); ++i) {
-        const Json& item = bones[i];
-        const std::string at = "bones[" + std::to_string(i) + "]";
-        Bone bone;
-        bone.name = Text(Field(item, "name", at), at + ".name");
-        if (item.contains("parent")) {
-            bone.parent = data.BoneIndex(Text(item["parent"], at + ".parent"));
-            if (bone.parent < 0) Fail(at + ".parent", "names no earlier bone");
-        }
-        bone.x = NumberOr(item, "x", at, 0);
-        bone.y = NumberOr(item, "y", at, 0);
-        bone.rotation = NumberOr(item, "rotation", at, 0);
-        bone.scaleX = NumberOr(item, "scaleX", at, 1);
-        bone.scaleY = NumberOr(item, "scaleY", at, 1);
-        data.bones.push_back(std::move(bone));
-    }
-
-    const Json& slots = List(json, "slots", "skeleton");
-    for (size_t i = 0; i < slots.size(); ++i) {
-        const Json& item = slots[i];
-        const std::string at = "slots[" + std::to_string(i) + "]";
-        Slot slot;
-        slot.name = Text(Field(item, "name", at), at + ".name");
-        slot.bone = data.BoneIndex(Text(Field(item, "bone", at), at + ".bone"));
-        if (slot.bone < 0) Fail(at + ".bone", "names no bone");
-        slot.picture = Text(Field(item, "picture", at), at + ".picture");
-        const float scale = IsSvg(slot.picture) ? pictureScale : 1;
-        slot.texture = loadPicture(slot.picture, scale);
-        if (slot.texture)
-            slot.pictureSize = {slot.texture->Width() / scale, slot.texture->Height() / scale};
-        slot.pivot = slot.pictureSize / 2;
-        if (item.contains("pivot")) {
-            const Json& pivot = item["pivot"];
-            if (!pivot.is_array() || pivot.size() != 2) Fail(at + ".pivot", "is not [x, y]");
-            slot.pivot = {Number(pivot[0], at + ".pivot"), Number(pivot[1], at + ".pivot")};
-        }
-        slot.material = item.value("material", false);
-        slot.visible = item.value("visible", true);
-        data.slots.push_back(std::move(slot));
-    }
-
-    const Json animations = Members(json, "animations", "skeleton");
-    for (const auto& [name, animation] : animations.items())
-        data.animations[name] = ReadAnimation(data, animation, "animations." + name);
+SkeletonData SkeletonData::Parse(const nlohmann::json& json, const PictureLoader& loadPicture) {
+    const DataFile file("skeleton", json);
+    SkeletonData data = Read(file, loadPicture);
+    if (!file.Faults().empty()) throw std::runtime_error(file.Faults().front());
     return data;
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& relativePath) {
     auto& data = loaded[relativePath];
     if (data) return data;
-    const std::string file = Assets::Path(relativePath);
-    try {
-        std::ifstream in(file);
-        if (!in) throw std::runtime_error("cannot be opened");
-        const Json json = Json::parse(in);
-        data = std::make_shared<const SkeletonData>(
-            Parse(json, [](const std::string& path, float scale) {
-                return Assets::LoadTexture(path, scale);
-            }));
-    } catch (const std::exception& problem) {
-        Log::Error("Could not load the skeleton " + file + ": " + problem.what());
-        data = std::make_shared<const SkeletonData>();
-    }
+    const DataFile file(relativePath);
+    SkeletonData read;
+    if (file.Loaded())
+        read = Read(file, [](const std::string& path, float scale) {
+            return Assets::LoadTexture(path, scale);
+        });
+    // A skeleton with a fault is not shown in part: its bones may not hang together.
+    data = std::make_shared<const SkeletonData>(file.Faults().empty() ? std::move(read)
+                                                                      : SkeletonData());
     return data;
 }
 

@@ -101,13 +101,14 @@ class SkeletonData {
     const Animation* FindAnimation(const std::string& name) const;
 
     // The skeleton of a file in the asset folder, read on first use and
-    // shared afterwards. A missing or malformed file logs one line naming
-    // the file and the problem and gives an empty skeleton (nothing drawn,
-    // no animations), then and on later calls.
+    // shared afterwards, through DataFile: each fault of the file (a missing
+    // field, a value of the wrong kind, an unknown field, bone or slot, a
+    // parent after its child) is logged naming the file and the field. A
+    // missing or faulty file gives an empty skeleton (nothing drawn, no
+    // animations), then and on later calls.
     static std::shared_ptr<const SkeletonData> Load(const std::string& relativePath);
-    // Reads a skeleton; throws (std::runtime_error, or a JSON type error)
-    // naming the first problem: a missing field, a value of the wrong kind,
-    // an unknown bone or slot, a parent after its child.
+    // Reads a skeleton from a document in memory, called "skeleton" in the
+    // log; after a fault it throws std::runtime_error with the first one.
     static SkeletonData Parse(const nlohmann::json& json, const PictureLoader& loadPicture);
     // Forgets the loaded skeletons; the ones still held stay valid.
     static void Clear();
