@@ -1,14 +1,18 @@
 #pragma once
 
-// The mode chosen in the main menu: 0 none, 1 beginner, 2 advanced. Lives
+// The mode chosen in the main menu: `none`, `beginner` or `advanced`. Lives
 // for the run.
 class checkMode {
   public:
-    static inline int modeset = 0;
+    static constexpr int none = 0;
+    static constexpr int beginner = 1;
+    static constexpr int advanced = 2;
+
+    static inline int modeset = none;
     static inline int levelselected = 0;
 
     static void Reset() {
-        modeset = 0;
+        modeset = none;
         levelselected = 0;
     }
 };

@@ -36,10 +36,10 @@ void SceneHandler::OpenLevel(int level, const std::string& scene) {
         UIDataManager::Instance->currentLevel = static_cast<LevelsList>(level);
     if (screen) screen->raycastTarget = true;
     switch (checkMode::modeset) {
-    case 1:
+    case checkMode::beginner:
         Load(scene);
         break;
-    case 2:
+    case checkMode::advanced:
         if (GameSubscriptionStatus::Shared().LevelList < level) {
             UIMainUIManager* menu = UIMainUIManager::instance;
             if (menu && menu->active.popupImage) menu->active.popupImage->ShowPopup();

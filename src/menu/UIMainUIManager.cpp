@@ -66,9 +66,9 @@ const BeltLevelPosition* BeltFor(const BeltsLevels* belts, int progress) {
 
 void UIMainUIManager::OnEnable() {
     if (UIGameStatus->GamePlaying()) {
-        if (checkMode::modeset == 2)
+        if (checkMode::modeset == checkMode::advanced)
             OnAdvancedClick();
-        else if (checkMode::modeset == 1)
+        else if (checkMode::modeset == checkMode::beginner)
             OnBeginnerClick();
         else
             ShowLevelView(startPanel);
@@ -212,11 +212,11 @@ Routine UIMainUIManager::ModeChoice() {
 }
 
 void UIMainUIManager::OnBeginnerClick() {
-    UseLevelMap(1, beginner);
+    UseLevelMap(checkMode::beginner, beginner);
 }
 
 void UIMainUIManager::OnAdvancedClick() {
-    UseLevelMap(2, advanced);
+    UseLevelMap(checkMode::advanced, advanced);
 }
 
 void UIMainUIManager::UseLevelMap(int mode, const LevelMapSet& set) {
@@ -234,7 +234,7 @@ void UIMainUIManager::ShowLevelViewNew(int) {
 }
 
 void UIMainUIManager::OnBackButtonClicked() {
-    checkMode::modeset = 0;
+    checkMode::modeset = checkMode::none;
     StopAllRoutines();
     Show(modulesSelectPanel, true);
     Show(active.levelSelectPanel, false);
@@ -314,7 +314,7 @@ Routine UIMainUIManager::TrainArrival() {
     }
 
     BeginTrainMovement();
-    const bool advancedMode = checkMode::modeset == 2;
+    const bool advancedMode = checkMode::modeset == checkMode::advanced;
     const int flashLevel = advancedMode ? StoredProgress() % levelCount : 0;
     const float stop = StoppingPosition(flashLevel);
     const int travelSeconds = std::clamp(flashLevel + 1, 2, 8);

@@ -186,7 +186,8 @@ void CarousalAnimation::OnEnable() {
     // After Z the carousel keeps its letter and picture.
     if (alphabetIndex < alphabetLength - 1) {
         const int counter = currentAlphabetIndex;
-        if (checkMode::modeset == 1) currentAlphabetIndex = 0; // beginners return to A
+        if (checkMode::modeset == checkMode::beginner)
+            currentAlphabetIndex = 0; // beginners return to A
         LetterPop(counter);
     }
     CarouslButtonHandler();

@@ -183,7 +183,7 @@ void ReadingAlphabetLevelManager::CompleteLetter() {
 }
 
 void ReadingAlphabetLevelManager::UpdateProgress() {
-    if (checkMode::modeset != 2) return; // beginner mode stores no progress
+    if (checkMode::modeset != checkMode::advanced) return; // beginner mode stores no progress
     GameSubscriptionStatus& record = *Avatar().gameSubscription;
     UIDataManager& store = *UIDataManager::Instance;
     const bool small = ModuleHandler::ReadingLevel() == 1;

@@ -45,9 +45,9 @@ void ReadingView::OnBackButtonClick(GameObject* nextPanel) {
 }
 
 void ReadingView::RightButtonSetter(bool status) {
-    if (checkMode::modeset == 2)
+    if (checkMode::modeset == checkMode::advanced)
         rightButton->gameObject->SetActive(status);
-    else if (checkMode::modeset == 1)
+    else if (checkMode::modeset == checkMode::beginner)
         rightButton->gameObject->SetActive(true);
 }
 

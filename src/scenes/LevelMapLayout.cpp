@@ -130,7 +130,7 @@ struct Train {
 // Level button k: a wagon with its cargo, the marker that flashes over it,
 // and on the advanced map its lock and its star.
 ButtonAnimation* AddLevelButton(World& world, GameObject* strip, int k, SceneHandler* router,
-                                bool advanced) {
+                                bool advanced, const DataField& tuning) {
     const LevelWiring w = levelWiring[k];
     GameObject* button = Element(world, strip, "LevelButton" + std::to_string(k), bottomLeft,
                                  {firstBox + boxSpacing * k, 0}, {wagonSize.x, stripHeight});
@@ -164,13 +164,13 @@ ButtonAnimation* AddLevelButton(World& world, GameObject* strip, int k, SceneHan
         AddPicture(world, button, "boxMarker", "art/hand.svg", bottom, {0, 390}, {130, 152});
     hand->transform().localEulerAngles = {0, 0, 180};
     auto* flash = hand->gameObject->AddComponent<ButtonAnimation>();
-    flash->scaleFactor = 0.12f;
+    Pulse(tuning, "boxMarker", flash);
     hand->gameObject->SetActive(false);
     return flash;
 }
 
 Train BuildTrain(World& world, GameObject* map, const std::string& prefix, SceneHandler* router,
-                 bool advanced) {
+                 bool advanced, const DataField& tuning) {
     GameObject* track = Element(world, map, "track", {0.5f, railHeight}, {0, -14}, {0, 28});
     RectTransform& trackRect = RectTransform::Of(*track);
     trackRect.anchorMin = {0, railHeight};
@@ -196,18 +196,18 @@ Train BuildTrain(World& world, GameObject* map, const std::string& prefix, Scene
     Image* engine = AddPicture(world, strip, "engine", "art/train/engine.svg", bottomLeft,
                                {firstBox - 358, 0}, {400, 291});
     RectTransform::Of(*engine->gameObject).pivot = {0.5f, 0}; // it stretches upward
-    engine->gameObject->AddComponent<TrainAnimationScript>()->scaleFactor = 0.03f;
+    Pulse(tuning, "engine", engine->gameObject->AddComponent<TrainAnimationScript>());
     for (int i = 0; i < 2; ++i) {
         Image* puff = AddPicture(world, strip, "smoke" + std::to_string(i), "art/cloud.svg",
                                  bottomLeft, {firstBox - 488 - 40.0f * i, 320 + 62.0f * i},
                                  {120 + 40.0f * i, 67 + 22.0f * i});
         puff->color = {1, 1, 1, 0.9f};
-        puff->gameObject->AddComponent<TrainAnimationScript>()->scaleFactor = 0.2f;
+        Pulse(tuning, "smoke", puff->gameObject->AddComponent<TrainAnimationScript>());
     }
 
     Train train{scroll, &stripRect, {}};
     for (int k = 0; k < 8; ++k)
-        train.markers.push_back(AddLevelButton(world, strip, k, router, advanced));
+        train.markers.push_back(AddLevelButton(world, strip, k, router, advanced, tuning));
 
     const float tail = firstBox + boxSpacing * 8;
     Image* flatCar = AddPicture(world, strip, "trophyCar", "art/train/wagon.svg", bottomLeft,
@@ -231,12 +231,13 @@ Image* AddPanel(World& world, GameObject* parent, const std::string& name, Vecto
 }
 
 UIMainPopUpPanel* BuildPopUp(World& world, GameObject* map, const std::string& prefix,
-                             Image* screen, const std::vector<ButtonAnimation*>& markers) {
+                             Image* screen, const std::vector<ButtonAnimation*>& markers,
+                             const DataField& tuning) {
     GameObject* holder = FullScreen(world, map, prefix + "popupImage");
     auto* popup = holder->AddComponent<UIMainPopUpPanel>();
     popup->screenInput = screen;
     popup->trainBoxFlashAnimation = markers;
-    popup->popUpTime = 0.5f;
+    popup->popUpTime = tuning["popUpTime"].Number(0, 10, popup->popUpTime);
     popup->darkImage =
         AddImage(FullScreen(world, holder, "darkImage"), Color(0.05f, 0.05f, 0.2f, 0.4f));
     popup->darkImage->SetEnabled(false);
@@ -255,14 +256,14 @@ UIMainPopUpPanel* BuildPopUp(World& world, GameObject* map, const std::string& p
     home->raycastTarget = true;
     popup->homeButton = AddButton(home->gameObject, [popup] { popup->HidePopUP(); });
     auto* wiggle = home->gameObject->AddComponent<ButtonAnimation>();
-    wiggle->scaleFactor = 0.1f;
+    Pulse(tuning, "homeButton", wiggle);
     wiggle->SetEnabled(false);
 
     Image* next = AddPicture(world, holder, "nextButton", "art/ui/next.svg", bottomRight,
                              {-180, 180}, {230, 230});
     next->raycastTarget = true;
     popup->nextButton = AddButton(next->gameObject, [popup] { popup->NextButtonClick(); });
-    next->gameObject->AddComponent<ButtonAnimation>()->scaleFactor = 0.1f;
+    Pulse(tuning, "nextButton", next->gameObject->AddComponent<ButtonAnimation>());
     next->gameObject->SetActive(false);
     return popup;
 }
@@ -301,12 +302,12 @@ GameObject* BuildBeltDisplay(World& world, GameObject* canvas, const std::string
 } // namespace
 
 LevelMapSet BuildLevelMap(World& world, GameObject* canvas, const std::string& prefix,
-                          bool advanced, Image* screen) {
+                          bool advanced, Image* screen, const DataField& tuning) {
     GameObject* map = FullScreen(world, canvas, prefix + "levelSelectPanel");
     auto* router = map->AddComponent<SceneHandler>();
     router->screen = screen;
 
-    const Train train = BuildTrain(world, map, prefix, router, advanced);
+    const Train train = BuildTrain(world, map, prefix, router, advanced, tuning);
     // Over the train only: the top bar stays usable while the train moves.
     GameObject* blocker = FullScreen(world, map, prefix + "trainAnimationInterfereImage");
     Image* blockerImage = AddImage(blocker, clear);
@@ -318,7 +319,7 @@ LevelMapSet BuildLevelMap(World& world, GameObject* canvas, const std::string& p
     // Brings a train the child has dragged away back to the current level.
     AddIconButton(world, map, "currentLevelButton", "art/ui/play.svg", bottomRight, {-180, 180},
                   {190, 190}, [] { UIMainUIManager::instance->OnGetToTheCurrentLevel(); });
-    UIMainPopUpPanel* popup = BuildPopUp(world, map, prefix, screen, train.markers);
+    UIMainPopUpPanel* popup = BuildPopUp(world, map, prefix, screen, train.markers, tuning);
     map->SetActive(false);
 
     LevelMapSet set;

@@ -3,6 +3,7 @@
 
 #include "menu/UIMainUIManager.h"
 
+class DataField;
 class GameObject;
 class Image;
 class World;
@@ -13,6 +14,7 @@ class World;
 // the train moves; and, beside it, its belt display panel. Names start with
 // `prefix` ("beginner" or "advanced") where the two maps would clash; the
 // advanced map greys its locked levels. `screen` is the full-screen input
-// blocker shared by the level router and the pop-up. Both start hidden.
+// blocker shared by the level router and the pop-up. `tuning` holds the
+// menu's pulses and delays (data/menu.json). Both start hidden.
 LevelMapSet BuildLevelMap(World& world, GameObject* canvas, const std::string& prefix,
-                          bool advanced, Image* screen);
+                          bool advanced, Image* screen, const DataField& tuning);

@@ -11,9 +11,11 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Assets.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/fx/ColorGrading.h"
+#include "engine/fx/EffectSettings.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -30,7 +32,6 @@
 #include "presentation/BallonAnimationScript.h"
 #include "presentation/ButtonAnimation.h"
 #include "presentation/CharacterAnimationHandler.h"
-#include "presentation/SoundVolumeButtonScript.h"
 #include "presentation/TextureChange.h"
 #include "scenes/LevelMapLayout.h"
 #include "scenes/UiKit.h"
@@ -80,7 +81,7 @@ Camera* BuildCamera(World& world) {
 }
 
 // The sky, hills, rainbow and balloons, in the world behind the interface.
-BackGroundSetup* BuildBackground(World& world) {
+BackGroundSetup* BuildBackground(World& world, const DataField& tuning) {
     GameObject* root = world.CreateObject("backGround");
     auto* setup = root->AddComponent<BackGroundSetup>();
     const float halfWidth =
@@ -120,68 +121,30 @@ BackGroundSetup* BuildBackground(World& world) {
         sprite->sprite = Assets::LoadSprite("art/balloon.svg");
         sprite->color = Color::Hex(b.color);
         sprite->sortingOrder = -80;
-        o->AddComponent<BallonAnimationScript>()->ballonSpeed = 0.35f;
+        auto* drift = o->AddComponent<BallonAnimationScript>();
+        drift->ballonSpeed = tuning["ballonSpeed"].Number(0, 10, drift->ballonSpeed);
     }
     return setup;
 }
 
 // The three effects of the belt award: sparks round the avatar, confetti
 // from above, balloons rising.
-std::vector<ParticleSystem*> BuildCeremonyEffects(World& world) {
-    const std::vector<Color> party = {Color::Hex(0xef476f), Color::Hex(0xffd166),
-                                      Color::Hex(0x06d6a0), Color::Hex(0x118ab2),
-                                      Color::Hex(0xc77dff)};
+std::vector<ParticleSystem*> BuildCeremonyEffects(World& world, const DataField& effects) {
     GameObject* root = world.CreateObject("ceremonyEffects");
     const auto effect = [&](const char* name, Vector3 at) {
         GameObject* o = world.CreateObject(name, root);
         o->transform.localPosition = at;
         auto* p = o->AddComponent<ParticleSystem>();
+        EffectSettings::Read(effects[name], *p);
         p->sortingOrder = 10;
-        p->rateOverTime = 0;
         return p;
     };
-    ParticleSystem* sparks = effect("sparks", {0, 1.5f, 0});
-    sparks->bursts = {{0, 70}};
-    sparks->startLifetime = {0.6f, 1.2f};
-    sparks->startSpeed = {3, 6};
-    sparks->startSize = {0.15f, 0.3f};
-    sparks->startColors = {Color::Hex(0xfff3b0), Color::Hex(0xffd166), Color(1, 1, 1)};
-
-    ParticleSystem* confetti = effect("confetti", {0, cameraHalfHeight + 0.5f, 0});
-    confetti->duration = 2.5f;
-    confetti->rateOverTime = 90;
-    confetti->shape = ParticleSystem::Shape::Line;
-    confetti->width = 18;
-    confetti->direction = 270;
-    confetti->angle = 40;
-    confetti->startLifetime = {3.5f, 4.5f};
-    confetti->startSpeed = {1, 3};
-    confetti->startSize = {0.15f, 0.25f};
-    confetti->rotationSpeed = {-220, 220};
-    confetti->gravity = {0, -1.5f};
-    confetti->squareParticles = true;
-    confetti->fadeOut = false;
-    confetti->startColors = party;
-
-    ParticleSystem* balloons = effect("balloons", {0, -cameraHalfHeight - 1, 0});
-    balloons->duration = 3;
-    balloons->rateOverTime = 5;
-    balloons->shape = ParticleSystem::Shape::Line;
-    balloons->width = 14;
-    balloons->direction = 90;
-    balloons->angle = 12;
-    balloons->startLifetime = {6, 7};
-    balloons->startSpeed = {1.6f, 2.4f};
-    balloons->startSize = {0.6f, 0.8f};
-    balloons->aspect = 1.8f;
-    balloons->fadeOut = false;
-    balloons->texture = Assets::LoadTexture("art/balloon.svg");
-    balloons->startColors = party;
-    return {sparks, confetti, balloons};
+    return {effect("sparks", {0, 1.5f, 0}), effect("confetti", {0, cameraHalfHeight + 0.5f, 0}),
+            effect("balloons", {0, -cameraHalfHeight - 1, 0})};
 }
 
 // The first screen of a run: the title over a train of letters.
-GameObject* BuildStartPanel(World& world, GameObject* canvas) {
+GameObject* BuildStartPanel(World& world, GameObject* canvas, const DataField& tuning) {
     GameObject* panel = FullScreen(world, canvas, "startPanel");
     AddImage(panel, Color::Hex(0xfff1d0));
     const Vector2 clouds[] = {{-700, 330}, {-250, 420}, {650, 360}};
@@ -201,7 +164,7 @@ GameObject* BuildStartPanel(World& world, GameObject* canvas) {
     Image* engine =
         AddPicture(world, train, "engine", "art/train/engine.svg", {0, 0}, {250, 0}, {440, 320});
     RectTransform::Of(*engine->gameObject).pivot = {0.5f, 0};
-    engine->gameObject->AddComponent<TrainAnimationScript>()->scaleFactor = 0.03f;
+    Pulse(tuning, "engine", engine->gameObject->AddComponent<TrainAnimationScript>());
     const char* letters[] = {"A", "B", "C"};
     const unsigned colors[] = {0xff9eb5, 0xffd166, 0x8fd3f4};
     for (int i = 0; i < 3; ++i) {
@@ -223,14 +186,15 @@ struct AvatarChoice {
 };
 
 // Stars that pop up round the middle, where the chosen avatar glides.
-GameObject* AddStars(World& world, GameObject* panel, const std::string& name, float turn) {
+GameObject* AddStars(World& world, GameObject* panel, const std::string& name, float turn,
+                     const DataField& tuning) {
     GameObject* stars = FullScreen(world, panel, name);
     const Vector3 placed[] = {{-300, 240, 110}, {280, 300, 90}, {-330, -180, 80}, {310, -120, 120}};
     int n = 0;
     for (const Vector3& p : placed) {
         Image* star = AddPicture(world, stars, "star" + std::to_string(n++), "art/train/star.svg",
                                  center, {p.x * turn, p.y}, {p.z, p.z});
-        star->gameObject->AddComponent<ButtonAnimation>()->scaleFactor = 0.2f;
+        Pulse(tuning, "star", star->gameObject->AddComponent<ButtonAnimation>());
     }
     stars->SetActive(false);
     return stars;
@@ -238,7 +202,7 @@ GameObject* AddStars(World& world, GameObject* panel, const std::string& name, f
 
 // A big avatar to tap, with a hand inviting the tap.
 SkeletonGraphic* AddAvatarButton(World& world, GameObject* panel, const std::string& name,
-                                 Gender gender, float x) {
+                                 Gender gender, float x, const DataField& tuning) {
     SkeletonGraphic* avatar =
         AddAvatar(world, panel, name, gender, center, {x, -430}, {480, 760}, 150);
     avatar->raycastTarget = true;
@@ -246,37 +210,41 @@ SkeletonGraphic* AddAvatarButton(World& world, GameObject* panel, const std::str
     AddButton(avatar->gameObject, [girl] { UIMainUIManager::instance->OnCharacterSelect(girl); });
     Image* hint = AddPicture(world, avatar->gameObject, "tapHint", "art/hand.svg", bottom,
                              {170, 110}, {150, 175});
-    hint->gameObject->AddComponent<ButtonAnimation>()->scaleFactor = 0.15f;
+    Pulse(tuning, "tapHint", hint->gameObject->AddComponent<ButtonAnimation>());
     avatar->gameObject->SetActive(false);
     return avatar;
 }
 
-AvatarChoice BuildAvatarChoice(World& world, GameObject* canvas) {
+AvatarChoice BuildAvatarChoice(World& world, GameObject* canvas, const DataField& tuning) {
     GameObject* panel = FullScreen(world, canvas, "characterSelectionPanel");
-    AvatarChoice choice{panel, AddAvatarButton(world, panel, "GirlButton", Gender::GIRL, -420),
-                        AddAvatarButton(world, panel, "BoyButton", Gender::BOY, 420),
-                        AddStars(world, panel, "girl", 1), AddStars(world, panel, "boy", -1)};
+    AvatarChoice choice{
+        panel, AddAvatarButton(world, panel, "GirlButton", Gender::GIRL, -420, tuning),
+        AddAvatarButton(world, panel, "BoyButton", Gender::BOY, 420, tuning),
+        AddStars(world, panel, "girl", 1, tuning), AddStars(world, panel, "boy", -1, tuning)};
     panel->SetActive(false);
     return choice;
 }
 
 // A big picture button with a word under it for the grown-ups.
 void AddModeButton(World& world, GameObject* panel, const std::string& name, const std::string& art,
-                   const std::string& word, float x, std::function<void()> onClick) {
+                   const std::string& word, float x, std::function<void()> onClick,
+                   const DataField& tuning) {
     Image* picture = AddPicture(world, panel, name, art, center, {x, 40}, {420, 420});
     picture->raycastTarget = true;
     AddButton(picture->gameObject, std::move(onClick));
-    picture->gameObject->AddComponent<ButtonAnimation>()->scaleFactor = 0.05f;
+    Pulse(tuning, "modeButton", picture->gameObject->AddComponent<ButtonAnimation>());
     AddText(world, panel, name + "Label", word, center, {x, -250}, {520, 110}, 76, ink)->bold =
         true;
 }
 
-GameObject* BuildModeChoice(World& world, GameObject* canvas) {
+GameObject* BuildModeChoice(World& world, GameObject* canvas, const DataField& tuning) {
     GameObject* panel = FullScreen(world, canvas, "modulesSelectPanel");
-    AddModeButton(world, panel, "BeginnerButton", "art/ui/beginner.svg", "Beginner", -330,
-                  [] { UIMainUIManager::instance->OnBeginnerClick(); });
-    AddModeButton(world, panel, "AdvancedButton", "art/ui/advanced.svg", "Advanced", 330,
-                  [] { UIMainUIManager::instance->OnAdvancedClick(); });
+    AddModeButton(
+        world, panel, "BeginnerButton", "art/ui/beginner.svg", "Beginner", -330,
+        [] { UIMainUIManager::instance->OnBeginnerClick(); }, tuning);
+    AddModeButton(
+        world, panel, "AdvancedButton", "art/ui/advanced.svg", "Advanced", 330,
+        [] { UIMainUIManager::instance->OnAdvancedClick(); }, tuning);
     panel->SetActive(false);
     return panel;
 }
@@ -317,26 +285,18 @@ SkeletonView* BuildCeremonyAvatar(World& world, GameObject* canvas, Gender gende
     return avatar;
 }
 
-void BuildSoundButton(World& world, GameObject* canvas) {
-    Image* icon = AddPicture(world, canvas, "soundButton", "art/ui/sound_on.svg", topRight,
-                             {-130, -130}, {180, 180});
-    icon->raycastTarget = true;
-    auto* sound = icon->gameObject->AddComponent<SoundVolumeButtonScript>();
-    sound->soundButtonImage = icon;
-    sound->fullSoundImage = icon->sprite;
-    sound->noSoundImage = Picture("art/ui/sound_off.svg");
-    AddButton(icon->gameObject, [sound] { sound->OnSoundStatusChange(); });
-}
-
 } // namespace
 
 void BuildNewUIScene(World& world) {
+    const DataFile tuningFile("data/menu.json");
+    const DataField tuning = tuningFile.Root();
+    const DataFile effectFile("data/effects.json");
     Camera* camera = BuildCamera(world);
     world.CreateObject("EventSystem")->AddComponent<EventSystem>();
     world.CreateObject("UIDataManager")->AddComponent<UIDataManager>();
     AddSoundManager(world);
-    BackGroundSetup* background = BuildBackground(world);
-    std::vector<ParticleSystem*> effects = BuildCeremonyEffects(world);
+    BackGroundSetup* background = BuildBackground(world, tuning);
+    std::vector<ParticleSystem*> effects = BuildCeremonyEffects(world, effectFile.Root()["menu"]);
 
     GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
@@ -345,9 +305,9 @@ void BuildNewUIScene(World& world) {
         BuildDecorations(world, canvas, Gender::GIRL, "GirlA", "GirlB", girlDress);
     const Decorations boyLooks =
         BuildDecorations(world, canvas, Gender::BOY, "BoyA", "BoyB", boyDress);
-    GameObject* startPanel = BuildStartPanel(world, canvas);
-    const AvatarChoice choice = BuildAvatarChoice(world, canvas);
-    GameObject* modes = BuildModeChoice(world, canvas);
+    GameObject* startPanel = BuildStartPanel(world, canvas, tuning);
+    const AvatarChoice choice = BuildAvatarChoice(world, canvas, tuning);
+    GameObject* modes = BuildModeChoice(world, canvas, tuning);
 
     // The level router's blocker and the pop-ups' blocker are one image, made
     // here and moved on top of everything below: the pop-up lowers it once it
@@ -355,11 +315,11 @@ void BuildNewUIScene(World& world) {
     GameObject* screen = FullScreen(world, canvas, "screen");
     Image* blocker = AddImage(screen, clear);
     blocker->raycastTarget = false;
-    const LevelMapSet beginner = BuildLevelMap(world, canvas, "beginner", false, blocker);
-    const LevelMapSet advanced = BuildLevelMap(world, canvas, "advanced", true, blocker);
+    const LevelMapSet beginner = BuildLevelMap(world, canvas, "beginner", false, blocker, tuning);
+    const LevelMapSet advanced = BuildLevelMap(world, canvas, "advanced", true, blocker, tuning);
     girlDress.ceremonyAvatar = BuildCeremonyAvatar(world, canvas, Gender::GIRL);
     boyDress.ceremonyAvatar = BuildCeremonyAvatar(world, canvas, Gender::BOY);
-    BuildSoundButton(world, canvas);
+    AddSoundButton(world, canvas, {-130, -130}, 180);
     screen->SetParent(nullptr);
     screen->SetParent(canvas);
 

@@ -12,10 +12,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/fx/EffectSettings.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteShatter.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -38,7 +39,6 @@
 #include "presentation/CarousalAnimation.h"
 #include "presentation/CharacterAnimationHandler.h"
 #include "presentation/ResizeBackground.h"
-#include "presentation/SoundList.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SoundVolumeButtonScript.h"
 #include "reading/CharacterRelease.h"
@@ -85,26 +85,11 @@ float ViewHalfWidth() {
     return cameraSize * Screen::width / static_cast<float>(std::max(Screen::height, 1));
 }
 
-// A picture rasterised at the size it is drawn at, so that it is sharp and
-// cheap to draw: `longerSide` world units (or canvas units of the 1080-line
-// canvas) for its longer side on this screen.
-std::shared_ptr<Sprite> Picture(const std::string& path, float longerSide,
-                                float screenPixelsPerUnit, Vector2 pivot = {0.5f, 0.5f}) {
-    const auto natural = Assets::LoadTexture(path);
-    const float naturalSide = static_cast<float>(std::max(natural->Width(), natural->Height()));
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture = Assets::LoadTexture(path, longerSide * screenPixelsPerUnit / naturalSide);
-    const int side = std::max(sprite->texture->Width(), sprite->texture->Height());
-    sprite->pixelsPerUnit = static_cast<float>(side) / longerSide;
-    sprite->pivot = pivot;
-    return sprite;
-}
+// A picture for the world, sharp on this screen: `longerSide` world units for
+// its longer side.
 std::shared_ptr<Sprite> WorldPicture(const std::string& path, float longerSide,
                                      Vector2 pivot = {0.5f, 0.5f}) {
-    return Picture(path, longerSide, Screen::height / (2 * cameraSize), pivot);
-}
-std::shared_ptr<Sprite> UiPicture(const std::string& path, float longerSide) {
-    return Picture(path, longerSide, Screen::height / 1080.0f);
+    return SizedPicture(path, longerSide, Screen::height / (2 * cameraSize), pivot);
 }
 
 // What the builders hand each other.
@@ -117,41 +102,14 @@ struct Parts {
     ScoreManager* score = nullptr;
 };
 
-ParticleSystem* AddConfetti(GameObject* object) {
-    auto* confetti = object->AddComponent<ParticleSystem>();
-    confetti->duration = 2.5f;
-    confetti->rateOverTime = 90;
-    confetti->shape = ParticleSystem::Shape::Line;
-    confetti->width = 18;
-    confetti->direction = -90;
-    confetti->angle = 50;
-    confetti->startLifetime = {2.5f, 3.5f};
-    confetti->startSpeed = {1, 3};
-    confetti->startSize = {0.15f, 0.3f};
-    confetti->rotationSpeed = {-360, 360};
-    confetti->gravity = {0, -2};
-    confetti->squareParticles = true;
-    confetti->fadeOut = false;
-    confetti->startColors = {Color::Hex(0xff6b6b), Color::Hex(0xffd43b), Color::Hex(0x51cf66),
-                             Color::Hex(0x339af0), Color::Hex(0xcc5de8), Color::Hex(0xff922b)};
-    confetti->sortingOrder = celebrationOrder;
-    return confetti;
-}
-
-void BuildSound(World& world) {
-    GameObject* holder = world.CreateObject("SoundManager");
-    // The players wake before the manager, which starts the music when it wakes.
-    auto* effects = world.CreateObject("audioSource", holder)->AddComponent<AudioSource>();
-    auto* music = world.CreateObject("backgroundAudio", holder)->AddComponent<AudioSource>();
-    auto* clap = world.CreateObject("clapAudioSource", holder)->AddComponent<AudioSource>();
-    GameObject* celebration = world.CreateObject("celebration", holder);
+// The sound manager with the celebration's confetti, which it plays.
+void BuildSound(World& world, const DataField& effects) {
+    SoundManager* sound = AddSoundManager(world);
+    GameObject* celebration = world.CreateObject("celebration", sound->gameObject);
     celebration->transform.localPosition = {0, 5.6f, 0};
-    auto* sound = holder->AddComponent<SoundManager>();
-    sound->soundList = SoundList::Load("data/sounds.json");
-    sound->audioSource = effects;
-    sound->backgroundAudio = music;
-    sound->clapAudioSource = clap;
-    sound->particle = AddConfetti(celebration);
+    sound->particle = celebration->AddComponent<ParticleSystem>();
+    EffectSettings::Read(effects["celebration"], *sound->particle);
+    sound->particle->sortingOrder = celebrationOrder;
 }
 
 void BuildInput(World& world, Camera* camera) {
@@ -164,7 +122,7 @@ void BuildInput(World& world, Camera* camera) {
 }
 
 // The avatar on the grass at the lower left, in the belt the child has earned.
-void BuildAvatar(World& world) {
+void BuildAvatar(World& world, const DataField& effects) {
     GameSubscriptionStatus& record = GameSubscriptionStatus::Shared();
     const bool girl = record.gender == Gender::GIRL;
     auto skeleton = SkeletonData::Load(girl ? "avatars/girl.json" : "avatars/boy.json");
@@ -194,16 +152,7 @@ void BuildAvatar(World& world) {
     GameObject* burst = world.CreateObject("characterParticles", avatar);
     burst->transform.localPosition = {0, 3.2f, 0};
     auto* stars = burst->AddComponent<ParticleSystem>();
-    stars->duration = 0.1f;
-    stars->rateOverTime = 0;
-    stars->bursts = {{0, 40}};
-    stars->startLifetime = {0.8f, 1.4f};
-    stars->startSpeed = {2, 5};
-    stars->startSize = {0.12f, 0.28f};
-    stars->gravity = {0, -4};
-    stars->sizeOverLifetime = 0.3f;
-    stars->startColors = {Color::Hex(0xffd43b), Color::Hex(0xffffff), Color::Hex(0xff8787),
-                          Color::Hex(0x74c0fc)};
+    EffectSettings::Read(effects["characterParticles"], *stars);
     stars->sortingOrder = celebrationOrder;
 
     auto* handler =
@@ -239,7 +188,7 @@ GameObject* BuildCloud(World& world) {
     return cloud;
 }
 
-void BuildPool(World& world, Parts& parts, GameObject* cloud) {
+void BuildPool(World& world, Parts& parts, GameObject* cloud, const DataField& effects) {
     const ReadingSceneData& data = parts.data;
     CharacterRelease& spawner = *parts.spawner;
     spawner.cloud = cloud;
@@ -256,10 +205,7 @@ void BuildPool(World& world, Parts& parts, GameObject* cloud) {
         auto* box = slot->AddComponent<BoxCollider2D>();
         slot->AddComponent<Rigidbody2D>();
         auto* shatter = slot->AddComponent<SpriteShatter>();
-        shatter->columns = 5;
-        shatter->rows = 5;
-        shatter->force = 4;
-        shatter->lifetime = 1.1f;
+        EffectSettings::Read(effects["fallingObjectShatter"], *shatter);
         auto* mover = slot->AddComponent<Movedownward>();
         mover->downSpeed = data.downSpeed;
         spawner.fallingObjects.push_back(renderer);
@@ -278,37 +224,23 @@ void BuildPool(World& world, Parts& parts, GameObject* cloud) {
     line->AddComponent<SetDownCollider>()->downCollider = line;
 }
 
-void BuildPlayer(World& world, Parts& parts) {
+void BuildPlayer(World& world, Parts& parts, const DataField& effects) {
     GameObject* player = world.CreateObject("player");
     player->tag = "Player";
     auto* edge = player->AddComponent<CircleCollider2D>();
     edge->isTrigger = true;
-    edge->radius = 0.3f;
+    edge->radius = parts.data.strokeRadius;
     edge->SetEnabled(false);
 
     auto* trail = player->AddComponent<TrailRenderer>();
-    trail->startWidth = 0.45f;
-    trail->endWidth = 0.05f;
-    trail->minVertexDistance = 0.05f;
-    trail->startColor = Color::Hex(0xffe066);
-    trail->endColor = Color::Hex(0xff6b6b, 0);
+    EffectSettings::Read(effects["playerTrail"], *trail);
     trail->sortingOrder = trailOrder;
     auto* keeper = player->AddComponent<TrailMaintainer>();
     keeper->trail = trail;
     keeper->maxTrailLifeTime = parts.data.maxTrailLifeTime;
 
     auto* sparks = player->AddComponent<ParticleSystem>();
-    sparks->looping = true;
-    sparks->duration = 0.5f;
-    sparks->rateOverTime = 80;
-    sparks->bursts = {{0, 40}};
-    sparks->startLifetime = {0.3f, 0.6f};
-    sparks->startSpeed = {3, 8};
-    sparks->startSize = {0.15f, 0.35f};
-    sparks->gravity = {0, -6};
-    sparks->sizeOverLifetime = 0.2f;
-    sparks->startColors = {Color(1, 1, 1), Color::Hex(0xffe066), Color::Hex(0xffa94d),
-                           Color::Hex(0x74c0fc)};
+    EffectSettings::Read(effects["playerSparks"], *sparks);
     sparks->sortingOrder = sparkOrder;
 
     auto* stroke = player->AddComponent<PlayerScript>();
@@ -317,14 +249,14 @@ void BuildPlayer(World& world, Parts& parts) {
     parts.player = player;
 }
 
-void BuildHand(World& world, LearningTutorial& tutorial) {
+void BuildHand(World& world, LearningTutorial& tutorial, float reach) {
     GameObject* hand = world.CreateObject("hand");
     auto* picture = hand->AddComponent<SpriteRenderer>();
     picture->sprite = WorldPicture("art/hand.svg", 2.5f, {0.27f, 0.88f}); // pivot at the fingertip
     picture->sortingOrder = handOrder;
     auto* touch = hand->AddComponent<CircleCollider2D>();
     touch->isTrigger = true;
-    touch->radius = 0.45f;
+    touch->radius = reach;
     hand->AddComponent<HandScript>();
     hand->SetActive(false);
     tutorial.hand = touch;
@@ -380,7 +312,7 @@ GameObject* IconButton(World& world, GameObject* parent, const std::string& name
                        Vector2 position, const std::string& icon, std::function<void()> onClick,
                        float size = buttonSize) {
     GameObject* button = Element(world, parent, name, anchor, position, {size, size});
-    AddImage(button, Color(1, 1, 1), UiPicture(icon, size));
+    AddImage(button, Color(1, 1, 1), CanvasPicture(icon, size));
     AddButton(button, std::move(onClick));
     return button;
 }
@@ -439,7 +371,7 @@ ReadingView* BuildSelectionScreen(World& world, GameObject* canvas, CarousalAnim
     GameObject* play = Element(world, screen, "playWholeAlphabetButton", {0.5f, 1}, {0, -170},
                                {buttonSize * 1.5f, buttonSize * 1.5f});
     view->playWholeAlphabetButton =
-        AddImage(play, Color(1, 1, 1), UiPicture("art/halo.svg", buttonSize * 1.5f));
+        AddImage(play, Color(1, 1, 1), CanvasPicture("art/halo.svg", buttonSize * 1.5f));
     AddButton(play, [&carousel] { carousel.PlayAndStopCarousalAnimation(); });
     view->ButtonnAnimator = play->AddComponent<Animator>();
     view->ButtonnAnimator->AddState(Constants::playButtonAnimation, ShakeClip());
@@ -456,7 +388,7 @@ ReadingGamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& part
     GameObject* halo = Element(world, screen, "haloEfffect", center, {0, 60}, {820, 820});
     view->haloEfffect = &RectTransform::Of(*halo);
     GameObject* ring = FullScreen(world, halo, "haloRing");
-    AddImage(ring, Color(1, 1, 1), UiPicture("art/halo.svg", 820), false);
+    AddImage(ring, Color(1, 1, 1), CanvasPicture("art/halo.svg", 820), false);
     GameObject* letter = Element(world, halo, "haloLetter", center, {0, 0}, {440, 440});
     view->haloLetter = AddImage(letter, Color(1, 1, 1), nullptr, false);
     view->haloLetter->preserveAspect = true;
@@ -494,22 +426,13 @@ GameObject* BuildLevelPopUp(World& world, GameObject* canvas) {
     return popUp;
 }
 
-GameObject* BuildSoundButton(World& world, GameObject* canvas) {
-    GameObject* button =
-        Element(world, canvas, "soundButton", {1, 1}, {-170, -150}, {buttonSize, buttonSize});
-    auto* script = button->AddComponent<SoundVolumeButtonScript>();
-    script->fullSoundImage = UiPicture("art/ui/sound_on.svg", buttonSize);
-    script->noSoundImage = UiPicture("art/ui/sound_off.svg", buttonSize);
-    script->soundButtonImage = AddImage(button, Color(1, 1, 1), script->fullSoundImage);
-    AddButton(button, [script] { script->OnSoundStatusChange(); });
-    return button;
-}
-
 } // namespace
 
 void BuildReadingScene(World& world) {
     Parts parts;
     parts.data = ReadingSceneData::Load("data/reading.json");
+    const DataFile effectFile("data/effects.json");
+    const DataField effects = effectFile.Root()["reading"];
 
     GameObject* cam = world.CreateObject("Main Camera");
     cam->transform.localPosition = {0, 0, -10};
@@ -519,14 +442,14 @@ void BuildReadingScene(World& world) {
     world.CreateObject("UIDataManager")->AddComponent<UIDataManager>();
     // The input manager reads the pointer before the cutting stroke follows it.
     BuildInput(world, camera);
-    BuildSound(world);
-    BuildAvatar(world);
+    BuildSound(world, effects);
+    BuildAvatar(world, effects);
     BuildBackground(world);
 
     BuildControllers(world, parts);
-    BuildPool(world, parts, BuildCloud(world));
-    BuildPlayer(world, parts);
-    BuildHand(world, *parts.tutorial);
+    BuildPool(world, parts, BuildCloud(world), effects);
+    BuildPlayer(world, parts, effects);
+    BuildHand(world, *parts.tutorial, parts.data.handRadius);
     WireManager(parts);
 
     auto* hub = world.CreateObject("UIManger")->AddComponent<UIManger>();
@@ -538,5 +461,6 @@ void BuildReadingScene(World& world) {
     hub->onPlayView = BuildPlayView(world, canvas, parts);
     hub->levelPopUp = BuildLevelPopUp(world, canvas);
     hub->carousal = carousel;
-    parts.spawner->screenButtons.push_back(&RectTransform::Of(*BuildSoundButton(world, canvas)));
+    SoundVolumeButtonScript* sound = AddSoundButton(world, canvas, {-170, -150}, buttonSize);
+    parts.spawner->screenButtons.push_back(&RectTransform::Of(*sound->gameObject));
 }

@@ -1,8 +1,11 @@
 #include "scenes/UiKit.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/SoundList.h"
 #include "presentation/SoundManager.h"
+#include "presentation/SoundVolumeButtonScript.h"
 
 namespace UiKit {
 
@@ -64,6 +68,23 @@ std::shared_ptr<Sprite> Picture(const std::string& relativePath) {
     return sprite;
 }
 
+std::shared_ptr<Sprite> SizedPicture(const std::string& relativePath, float longerSide,
+                                     float screenPixelsPerUnit, Vector2 pivot) {
+    const auto natural = Assets::LoadTexture(relativePath);
+    const float naturalSide = static_cast<float>(std::max(natural->Width(), natural->Height()));
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture =
+        Assets::LoadTexture(relativePath, longerSide * screenPixelsPerUnit / naturalSide);
+    const int side = std::max(sprite->texture->Width(), sprite->texture->Height());
+    sprite->pixelsPerUnit = static_cast<float>(side) / longerSide;
+    sprite->pivot = pivot;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> CanvasPicture(const std::string& relativePath, float longerSide) {
+    return SizedPicture(relativePath, longerSide, Screen::height / 1080.0f);
+}
+
 Image* AddPicture(World& world, GameObject* parent, const std::string& name,
                   const std::string& relativePath, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject* o = Element(world, parent, name, anchor, position, size);
@@ -90,6 +111,17 @@ SoundManager* AddSoundManager(World& world) {
     sound->backgroundAudio = music;
     sound->clapAudioSource = clap;
     return sound;
+}
+
+SoundVolumeButtonScript* AddSoundButton(World& world, GameObject* canvas, Vector2 position,
+                                        float size) {
+    GameObject* button = Element(world, canvas, "soundButton", topRight, position, {size, size});
+    auto* script = button->AddComponent<SoundVolumeButtonScript>();
+    script->fullSoundImage = CanvasPicture("art/ui/sound_on.svg", size);
+    script->noSoundImage = CanvasPicture("art/ui/sound_off.svg", size);
+    script->soundButtonImage = AddImage(button, Color(1, 1, 1), script->fullSoundImage);
+    AddButton(button, [script] { script->OnSoundStatusChange(); });
+    return script;
 }
 
 } // namespace UiKit

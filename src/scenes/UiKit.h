@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
@@ -10,6 +11,7 @@ class Button;
 class GameObject;
 class Image;
 class SoundManager;
+class SoundVolumeButtonScript;
 class Text;
 class World;
 
@@ -46,6 +48,14 @@ Button* AddButton(GameObject* element, std::function<void()> onClick);
 // A picture of the game's art (a path under assets/), SVGs drawn at twice
 // their own size so that they stay sharp when shown large.
 std::shared_ptr<Sprite> Picture(const std::string& relativePath);
+// A picture rasterised at the size it is drawn at, so that it is sharp and
+// cheap to draw: its longer side is `longerSide` units, shown at
+// `screenPixelsPerUnit` pixels a unit on this screen.
+std::shared_ptr<Sprite> SizedPicture(const std::string& relativePath, float longerSide,
+                                     float screenPixelsPerUnit, Vector2 pivot = center);
+// The same for the interface: `longerSide` canvas units of the 1080-line
+// reference canvas.
+std::shared_ptr<Sprite> CanvasPicture(const std::string& relativePath, float longerSide);
 // An element showing a picture in its proportions; it takes no touches.
 Image* AddPicture(World& world, GameObject* parent, const std::string& name,
                   const std::string& relativePath, Vector2 anchor, Vector2 position, Vector2 size);
@@ -53,9 +63,21 @@ Image* AddPicture(World& world, GameObject* parent, const std::string& name,
 Text* AddText(World& world, GameObject* parent, const std::string& name, const std::string& text,
               Vector2 anchor, Vector2 position, Vector2 size, int fontSize, Color color);
 
+// Sets how far a pulsing component (a button's wiggle, a part of the train
+// breathing) swells, from the member `name` of the scene tuning's
+// "scaleFactor" object.
+template <class Pulsing> void Pulse(const DataField& tuning, const char* name, Pulsing* pulsing) {
+    pulsing->scaleFactor = tuning["scaleFactor"][name].Number(0, 1, pulsing->scaleFactor);
+}
+
 // The scene's sound manager on an object of its own, with its three players
 // and the game's sound list. Add it before anything that plays a sound when
 // it wakes.
 SoundManager* AddSoundManager(World& world);
+// The square button "soundButton" that turns the sound on and off and shows
+// which it is, `size` canvas units big, its centre `position` from the top
+// right corner of `canvas`.
+SoundVolumeButtonScript* AddSoundButton(World& world, GameObject* canvas, Vector2 position,
+                                        float size);
 
 } // namespace UiKit
