@@ -269,14 +269,6 @@ UIMainPopUpPanel* BuildPopUp(World& world, GameObject* map, const std::string& p
 }
 
 // A round icon button of the top bar.
-Button* AddIconButton(World& world, GameObject* parent, const std::string& name,
-                      const std::string& art, Vector2 anchor, Vector2 position, Vector2 size,
-                      std::function<void()> onClick) {
-    Image* icon = AddPicture(world, parent, name, art, anchor, position, size);
-    icon->raycastTarget = true;
-    return AddButton(icon->gameObject, std::move(onClick));
-}
-
 // The belts the player can look through: the belt in its colour, with its
 // medal and trophy as the belt list says.
 GameObject* BuildBeltDisplay(World& world, GameObject* canvas, const std::string& prefix) {

@@ -75,6 +75,7 @@ constexpr int letterPixelSize = 280;
 // Buttons are at least 240 canvas units (a fifth of the screen's height):
 // about 1.5 cm on a small phone.
 constexpr float buttonSize = 240;
+constexpr Vector2 square{buttonSize, buttonSize};
 
 constexpr float cameraSize = 5;     // half the height of the world shown
 constexpr float avatarInset = 1.6f; // from the left edge of the screen to the avatar's middle
@@ -308,15 +309,6 @@ void WireManager(Parts& parts) {
 }
 
 // A round picture button.
-GameObject* IconButton(World& world, GameObject* parent, const std::string& name, Vector2 anchor,
-                       Vector2 position, const std::string& icon, std::function<void()> onClick,
-                       float size = buttonSize) {
-    GameObject* button = Element(world, parent, name, anchor, position, {size, size});
-    AddImage(button, Color(1, 1, 1), CanvasPicture(icon, size));
-    AddButton(button, std::move(onClick));
-    return button;
-}
-
 // The play button's shake: a quick grow and wobble back to rest.
 AnimationClip ShakeClip() {
     AnimationClip clip;
@@ -345,20 +337,21 @@ ReadingView* BuildSelectionScreen(World& world, GameObject* canvas, CarousalAnim
     GameObject* screen = FullScreen(world, canvas, "readingView");
     auto* view = screen->AddComponent<ReadingView>();
 
-    GameObject* back = IconButton(world, screen, "readingBackButton", {0, 1}, {170, -150},
-                                  "art/ui/back.svg", [] {});
+    GameObject* back = AddIconButton(world, screen, "readingBackButton", "art/ui/back.svg", {0, 1},
+                                     {170, -150}, square, [] {})
+                           ->gameObject;
     auto* toMenu = back->AddComponent<BackButton>();
     back->GetComponent<Button>()->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
 
     GameObject* tapArea = Element(world, screen, "carousalButton", center, {0, -120}, {520, 520});
     AddImage(tapArea, clear);
     view->carousalButton = AddButton(tapArea, [&carousel] { carousel.OnClickOnCharacter(); });
-    view->leftButton = IconButton(world, screen, "leftButton", center, {-560, -120},
-                                  "art/ui/left.svg", [&carousel] { carousel.LeftButton(); })
-                           ->GetComponent<Image>();
-    view->rightButton = IconButton(world, screen, "rightButton", center, {560, -120},
-                                   "art/ui/right.svg", [&carousel] { carousel.RightButton(); })
-                            ->GetComponent<Image>();
+    view->leftButton = AddIconButton(world, screen, "leftButton", "art/ui/left.svg", center,
+                                     {-560, -120}, square, [&carousel] { carousel.LeftButton(); })
+                           ->gameObject->GetComponent<Image>();
+    view->rightButton = AddIconButton(world, screen, "rightButton", "art/ui/right.svg", center,
+                                      {560, -120}, square, [&carousel] { carousel.RightButton(); })
+                            ->gameObject->GetComponent<Image>();
 
     // The blocker covers the other buttons while the song plays; the song's
     // stop button stays above it.
@@ -395,18 +388,21 @@ ReadingGamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& part
     view->animator = screen->AddComponent<Animator>();
     view->animator->AddState(Constants::haloLetterAnimation, HaloClip());
 
-    GameObject* next = IconButton(
-        world, screen, "nextButton", {1, 0}, {-230, 220}, "art/ui/next.svg",
-        [view] { view->OnNextButtonCLickes(); }, buttonSize * 1.2f);
+    GameObject* next =
+        AddIconButton(world, screen, "nextButton", "art/ui/next.svg", {1, 0}, {-230, 220},
+                      square * 1.2f, [view] { view->OnNextButtonCLickes(); })
+            ->gameObject;
     view->nextButton = next->GetComponent<Button>();
     next->AddComponent<ButtonAnimation>();
     next->SetActive(false);
 
-    GameObject* back =
-        IconButton(world, screen, "gamePlayBackButton", {0, 1}, {170, -150}, "art/ui/back.svg", [] {
-            ReadingView& selection = *UIManger::instance->readingView;
-            selection.OnBackButtonClick(selection.gameObject);
-        });
+    GameObject* back = AddIconButton(world, screen, "gamePlayBackButton", "art/ui/back.svg", {0, 1},
+                                     {170, -150}, square,
+                                     [] {
+                                         ReadingView& selection = *UIManger::instance->readingView;
+                                         selection.OnBackButtonClick(selection.gameObject);
+                                     })
+                           ->gameObject;
     parts.spawner->screenButtons.push_back(&RectTransform::Of(*back));
 
     // The running score, small and out of the way on the grass.

@@ -97,6 +97,14 @@ Text* AddText(World& world, GameObject* parent, const std::string& name, const s
     return AddLabel(world, area, name, text, fontSize, color);
 }
 
+Button* AddIconButton(World& world, GameObject* parent, const std::string& name,
+                      const std::string& art, Vector2 anchor, Vector2 position, Vector2 size,
+                      std::function<void()> onClick) {
+    GameObject* button = Element(world, parent, name, anchor, position, size);
+    AddImage(button, Color(1, 1, 1), CanvasPicture(art, std::max(size.x, size.y)));
+    return AddButton(button, std::move(onClick));
+}
+
 SoundManager* AddSoundManager(World& world) {
     GameObject* holder = world.CreateObject("SoundManager");
     const auto player = [&](const char* name) {
