@@ -11,6 +11,11 @@ packages=(
   fonts-sil-andika
   festival festvox-us-slt-hts flite sox
 )
+# `install-deps.sh --voice-check` also installs the speech recognizer that
+# tools/voices/check_voices.py listens with; the build and tests never need it.
+if [ "${1:-}" = --voice-check ]; then
+  packages+=(pocketsphinx pocketsphinx-en-us)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,17 +1,29 @@
 #include "presentation/SoundManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
 #include "presentation/SoundList.h"
 
 namespace {
 constexpr float fullVolume = 1.0f;
-constexpr float backgroundVolume = 0.45f;
+// All music, in the games and in the menus, plays at this volume: the
+// tracks are about as loud as the voices, so this keeps speech some 9 dB
+// above them.
+constexpr float musicVolume = 0.45f;
 constexpr float buttonVolume = 0.1f;
+
+// The music under speech: held this far down, reached in duckFall seconds
+// and given back in duckRise seconds, both along a straight line in dB.
+constexpr float duckDepthDb = -10;
+constexpr float duckFall = 0.1f;
+constexpr float duckRise = 0.4f;
 
 std::string GroupName(int index) {
     return index >= 0 && index < soundTypeCount ? SoundList::groupNames[index]
@@ -23,6 +35,15 @@ void SoundManager::Awake() {
     Instance = this;
     if (particle) particle->Stop();
     PlayBackground();
+}
+
+void SoundManager::LateUpdate() {
+    const bool speaking = audioSource && audioSource->IsPlaying();
+    if (speaking)
+        duckDb = std::max(duckDepthDb, duckDb + duckDepthDb * Time::deltaTime / duckFall);
+    else
+        duckDb = std::min(0.0f, duckDb - duckDepthDb * Time::deltaTime / duckRise);
+    if (backgroundAudio) backgroundAudio->SetGain(std::pow(10.0f, duckDb / 20));
 }
 
 void SoundManager::OnDestroy() {
@@ -55,12 +76,12 @@ void SoundManager::PlayBackground() {
     if (!clip) return;
     // The player reads `loop` when a play starts, so it is set first.
     if (backgroundAudio) backgroundAudio->loop = true;
-    Play(backgroundAudio, clip, backgroundVolume);
+    Play(backgroundAudio, clip, musicVolume);
 }
 
 void SoundManager::PlayMainMenu() {
     if (auto clip = Pick(static_cast<int>(SoundTypeList::MainMenu)))
-        Play(backgroundAudio, clip, fullVolume);
+        Play(backgroundAudio, clip, musicVolume);
 }
 
 void SoundManager::StopBackGround() {

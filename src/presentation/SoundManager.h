@@ -17,6 +17,12 @@ class SoundList;
 // (speech over music, a clap over speech); on one player a new sound cuts
 // off the one playing.
 //
+// The music sits well under the voices, and while the speech player plays
+// the music is held about 10 dB further down: it falls in a tenth of a
+// second and comes back over 0.4 s once the speech has ended. The hold is a
+// gain of its own on the music player, apart from the volume each track
+// asks for.
+//
 // Every scene has one, reached through Instance. When it wakes it starts a
 // random background track, so the three players must be live by then: the
 // scene adds them before the manager.
@@ -38,7 +44,7 @@ class SoundManager : public Component {
     void PlayLetterSong();
     // A random background track at volume 0.45, looping.
     void PlayBackground();
-    // A random main-menu track at full volume; looping stays as it was.
+    // A random main-menu track at volume 0.45; looping stays as it was.
     void PlayMainMenu();
     void StopBackGround();
     // A random button tone at volume 0.1 on the effects player.
@@ -55,8 +61,12 @@ class SoundManager : public Component {
     // A clap now and a GoodJob clip 1 s later.
     void SayGoodJobAfter1Sec();
 
+    // How far the music is held down under speech now, in dB (0 or less).
+    float MusicDuckDb() const { return duckDb; }
+
   protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -70,4 +80,6 @@ class SoundManager : public Component {
 
     Routine WinAfterParticle();
     Routine GoodJobAfterClap();
+
+    float duckDb = 0;
 };

@@ -13,7 +13,7 @@ void SoundVolumeButtonScript::OnSoundStatusChange() {
 void SoundVolumeButtonScript::Update() {
     SoundManager* sound = SoundManager::Instance;
     if (sound && sound->backgroundAudio)
-        sound->backgroundAudio->SetVolume(ModuleHandler::SoundModule() ? 1.0f : 0.0f);
+        sound->backgroundAudio->SetMute(!ModuleHandler::SoundModule());
     soundButtonImage->sprite = WantedImage();
 }
 

@@ -7,8 +7,9 @@ class Image;
 struct Sprite;
 
 // The sound on/off button. It flips the sound flag of ModuleHandler and,
-// every frame, puts the flag on the music: full volume while on, silent
-// while off. Speech, effects and the clap are never silenced by it.
+// every frame, puts the flag on the music: muted while off, and while on
+// at the volume its track was started with. Speech, effects and the clap
+// are never silenced by it.
 class SoundVolumeButtonScript : public Component {
   public:
     Image* soundButtonImage = nullptr;

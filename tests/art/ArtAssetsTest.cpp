@@ -236,4 +236,32 @@ TEST_F(AvatarPartsTest, EveryCostumeFitsTheTorsoSlotOfBothAvatars) {
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+// The first award, the white belt on the white suit, must show as plainly as
+// a later change of belt colour: it changes at least as large a share of the
+// torso picture as the least of those (white to yellow ... brown to black).
+TEST_F(AvatarPartsTest, TheFirstBeltChangesTheCostumeAsMuchAsALaterBelt) {
+    const auto changedShare = [](const std::string& gender, const std::string& from,
+                                 const std::string& to) {
+        const auto a = Assets::LoadTexture("art/avatars/" + gender + "/torso_" + from + ".svg");
+        const auto b = Assets::LoadTexture("art/avatars/" + gender + "/torso_" + to + ".svg");
+        int changed = 0;
+        for (int y = 0; y < a->Height(); ++y)
+            for (int x = 0; x < a->Width(); ++x) {
+                const Color p = a->PixelAt(x, y), q = b->PixelAt(x, y);
+                changed += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b),
+                                     std::abs(p.a - q.a)}) > 0.2f;
+            }
+        return double(changed) / (a->Width() * a->Height());
+    };
+    for (const std::string& gender : genders) {
+        SCOPED_TRACE(gender);
+        double least = 1;
+        for (std::size_t k = 2; k + 1 < costumes.size(); ++k) // "black" to "blackg" adds stitching
+            least = std::min(least, changedShare(gender, costumes[k - 1], costumes[k]));
+        EXPECT_GT(least, 0.05) << "a change of belt colour shows";
+        EXPECT_GE(changedShare(gender, "default", "white"), least);
+    }
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 } // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/GameSubscriptionStatus.h"
 #include "core/UIDataManager.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ColorGrading.h"
 #include "engine/render/Camera.h"
@@ -10,6 +15,7 @@
 #include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "menu/MenuRun.h"
+#include "presentation/SoundManager.h"
 
 namespace {
 
@@ -90,6 +96,34 @@ TEST(MainMenu, TheBeltDisplayTakesThePlaceOfTheMapAndGivesItBack) {
                       "expect-active LevelButton3/boxMarker\n"),
               0)
         << run.errors();
+}
+
+// The music's level, in dB under the volume its track asked for.
+double HeldDownDb(const AudioSource& music) {
+    return 20 * std::log10(music.Level() / music.Volume());
+}
+
+TEST(MainMenu, TheMenuMusicPlaysUnderTheVoicesAndStepsBackWhileTheySpeak) {
+    MenuRun run(Gender::NONE, 0);
+    const SoundManager& sound = *SoundManager::Instance;
+    const AudioSource& music = *sound.backgroundAudio;
+    // The avatar choice: its prompt and the menu music start together.
+    ASSERT_GT(run.SecondsUntil([&] { return music.IsPlaying(); }, 8), 0);
+    const std::vector<SoundPlay>& plays = Audio::PlayLog();
+    const auto prompt = std::find_if(plays.begin(), plays.end(), [](const SoundPlay& play) {
+        return play.group == "SelectAvatar";
+    });
+    ASSERT_NE(prompt, plays.end());
+    EXPECT_EQ(prompt->time, plays.back().time);
+    EXPECT_EQ(plays.back().group, "MainMenu");
+    EXPECT_FLOAT_EQ(music.Volume(), 0.45f) << "well under the voices' full volume";
+    EXPECT_NEAR(HeldDownDb(music), -10, 0.01) << "and 10 dB further down under the prompt";
+
+    ASSERT_GT(run.SecondsUntil([&] { return !sound.audioSource->IsPlaying(); }, 3), 0.5);
+    run.Frames(0.2);
+    EXPECT_NEAR(HeldDownDb(music), -5, 1) << "coming back";
+    run.Frames(0.25);
+    EXPECT_FLOAT_EQ(music.Level(), 0.45f);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Constants.h"
+#include "core/Enumerations.h"
 #include "engine/OffscreenFrame.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -180,7 +181,8 @@ TEST(AvatarData, ClapsMeetAndFeetStayAboveTheGround) {
 // to a folder, writes for each avatar <avatar>_poses.png (a row of its plain
 // animations and a row of its with-medal ones in a blue belt, table order,
 // each 40% in) and
-// one strip per animation (six moments from start to end).
+// one strip per animation (six moments from start to end), and
+// <avatar>_costumes.png, every costume at rest.
 class AvatarPoseSheet : public ::testing::Test {
   protected:
     static constexpr int cellWidth = 260, cellHeight = 340;
@@ -244,6 +246,15 @@ TEST_F(AvatarPoseSheet, WritesSheetsWhenAsked) {
                                                 table == avatar.medal ? blueBelt : nullptr));
         }
         Save(poses, std::string(folder) + "/" + stem + "_poses.png");
+        // Every costume at rest, from the first one (no belt yet) to the last belt.
+        std::vector<std::vector<Uint8>> costumes;
+        for (const char* costume :
+             {"default", "white", "yellow", "orange", "green", "blue", "brown", "black", "blackg"})
+            costumes.push_back(DrawPose(
+                data, avatar.plain->at(static_cast<int>(CharacterAnimationPosition::Idle)), 0,
+                std::make_shared<Material>(Assets::LoadTexture(
+                    "art/avatars/" + std::string(avatar.gender) + "/torso_" + costume + ".svg"))));
+        Save({costumes}, std::string(folder) + "/" + stem + "_costumes.png");
         for (const auto& [name, animation] : data->animations) {
             std::vector<std::vector<Uint8>> strip;
             for (int i = 0; i < 6; ++i)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -162,7 +163,7 @@ TEST_F(SoundManagerTest, EachOperationPlaysOnItsPlayerAtItsVolume) {
         {"PlayMainMenu",
          [](SoundManager& s) { s.PlayMainMenu(); },
          Music,
-         1,
+         0.45f,
          {"MainMenu_1", "MainMenu_2"}},
         {"PlayClapAudio", [](SoundManager& s) { s.PlayClapAudio(); }, Clap, 1, {"Clap_1"}},
     };
@@ -322,23 +323,26 @@ TEST_F(SoundManagerTest, TheSoundButtonSilencesOnlyTheMusic) {
     SoundManager* sound = Scene(TestList(), true);
     auto* button = world.Find("Sound/SoundButton")->GetComponent<SoundVolumeButtonScript>();
     Run(frame);
-    EXPECT_FLOAT_EQ(sound->backgroundAudio->Volume(), 1) << "the flag's full volume wins";
+    EXPECT_FLOAT_EQ(sound->backgroundAudio->Level(), 0.45f) << "the track's own volume";
     EXPECT_EQ(button->soundButtonImage->sprite, fullImage);
 
     button->OnSoundStatusChange();
     EXPECT_FALSE(ModuleHandler::SoundModule());
     EXPECT_EQ(button->soundButtonImage->sprite, noImage);
     Run(frame);
-    EXPECT_FLOAT_EQ(sound->backgroundAudio->Volume(), 0);
+    EXPECT_FLOAT_EQ(sound->backgroundAudio->Level(), 0);
     sound->MakeAlphabetSound(7);
-    EXPECT_FLOAT_EQ(sound->audioSource->Volume(), 1);
+    EXPECT_FLOAT_EQ(sound->audioSource->Level(), 1);
     EXPECT_TRUE(sound->audioSource->IsPlaying());
     Run(frame);
-    EXPECT_FLOAT_EQ(sound->backgroundAudio->Volume(), 0);
+    EXPECT_FLOAT_EQ(sound->backgroundAudio->Level(), 0);
+    sound->PlayMainMenu(); // a new track while the sound is off stays silent
+    Run(frame);
+    EXPECT_FLOAT_EQ(sound->backgroundAudio->Level(), 0);
 
     button->OnSoundStatusChange();
-    Run(frame);
-    EXPECT_FLOAT_EQ(sound->backgroundAudio->Volume(), 1);
+    Run(2);
+    EXPECT_FLOAT_EQ(sound->backgroundAudio->Level(), 0.45f);
     EXPECT_EQ(button->soundButtonImage->sprite, fullImage);
 }
 
@@ -352,9 +356,70 @@ TEST_F(SoundManagerTest, WithSoundOffANewSceneIsSilencedOnlyByItsButton) {
     world.Destroy(plain->gameObject);
     Run(frame);
     SoundManager* withButton = Scene(TestList(), true);
-    EXPECT_FLOAT_EQ(withButton->backgroundAudio->Volume(), 0.45f);
+    EXPECT_FLOAT_EQ(withButton->backgroundAudio->Level(), 0.45f);
     Run(frame);
-    EXPECT_FLOAT_EQ(withButton->backgroundAudio->Volume(), 0);
+    EXPECT_FLOAT_EQ(withButton->backgroundAudio->Level(), 0);
+}
+
+// The music's level, in dB under the volume its track asked for.
+double HeldDownDb(const AudioSource& music) {
+    return 20 * std::log10(music.Level() / music.Volume());
+}
+
+TEST_F(SoundManagerTest, SpeechHoldsTheMusicTenDecibelsDownAndGivesItBackSmoothly) {
+    auto beltName = AudioClip::Silent("belt_green", 1);
+    const struct {
+        const char* name;
+        std::function<void(SoundManager&)> call;
+        bool holdsDown;
+    } cases[] = {
+        {"a prompt", [](SoundManager& s) { s.MakeSound(SoundTypeList::SelectLetter); }, true},
+        {"a letter name", [](SoundManager& s) { s.MakeAlphabetSound(1); }, true},
+        {"the letter song", [](SoundManager& s) { s.PlayLetterSong(); }, true},
+        {"a belt name", [&](SoundManager& s) { s.PlayBeltNameSound(beltName); }, true},
+        {"a clap", [](SoundManager& s) { s.PlayClapAudio(); }, false},
+    };
+    SoundManager* sound = Scene(TestList()); // every clip lasts 1 s
+    const AudioSource& music = *sound->backgroundAudio;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run(2);
+        ASSERT_NEAR(HeldDownDb(music), 0, 1e-4);
+        const double start = Time::time;
+        c.call(*sound);
+        Run(0.1 + frame);
+        EXPECT_NEAR(HeldDownDb(music), c.holdsDown ? -10 : 0, 1e-3) << "a tenth of a second in";
+        EXPECT_FLOAT_EQ(music.Volume(), 0.45f) << "the track's volume stays as it was";
+        if (!c.holdsDown) continue;
+        Run(0.85);
+        ASSERT_TRUE(sound->audioSource->IsPlaying());
+        EXPECT_NEAR(HeldDownDb(music), -10, 1e-3) << "to the end of the speech";
+        // Back up along a line once the speech is over: no step louder than
+        // a frame's share of 0.4 s.
+        double before = HeldDownDb(music);
+        while (HeldDownDb(music) < -1e-4 && Time::time < start + 3) {
+            Run(frame);
+            const double now = HeldDownDb(music);
+            EXPECT_GE(now, before);
+            EXPECT_LE(now - before, 10 * frame / 0.4 + 1e-3);
+            before = now;
+        }
+        EXPECT_NEAR(Time::time - (start + 1), 0.4, 2 * frame) << "back in 0.4 s";
+    }
+}
+
+TEST_F(SoundManagerTest, MusicStartedDuringSpeechStartsHeldDown) {
+    SoundManager* sound = Scene(TestList(), true);
+    sound->StopBackGround();
+    sound->MakeSound(SoundTypeList::Intro);
+    Run(0.5);
+    sound->PlayMainMenu();
+    Run(frame);
+    EXPECT_TRUE(sound->backgroundAudio->IsPlaying());
+    EXPECT_NEAR(HeldDownDb(*sound->backgroundAudio), -10, 1e-3);
+    Run(1);
+    EXPECT_NEAR(HeldDownDb(*sound->backgroundAudio), 0, 1e-4);
+    EXPECT_FLOAT_EQ(sound->backgroundAudio->Level(), 0.45f) << "the button does not lift it";
 }
 
 } // namespace

@@ -41,21 +41,28 @@ TEST(AlphabetSongTest, TimingsRiseInsideTheSongWhateverTheClipLengths) {
     EXPECT_THROW(song::Timings(std::vector<double>(25, 0.3)), std::invalid_argument);
 }
 
-TEST(AlphabetSongTest, RenderPlacesEachClipOnItsBeat) {
-    // A short click for every letter: the song is loudest just after each start.
-    std::vector<synth::Sound> clicks(26, synth::Sound{22050, std::vector<float>(220, 0.8f)});
-    const synth::Sound sung = song::Render(clicks, 22050);
-    EXPECT_NEAR(sung.Seconds(), song::Seconds(), 0.001);
-    EXPECT_LT(synth::PeakDb(sung), 0.0);
-    const auto timings = song::Timings(std::vector<double>(26, 0.01));
-    for (const auto& timing : timings) {
-        const std::size_t at = sung.SampleAt(timing.start);
-        float before = 0, during = 0;
-        for (std::size_t i = at - 200; i < at; ++i)
-            before = std::max(before, std::abs(sung.samples[i]));
-        for (std::size_t i = at; i < at + 200; ++i)
-            during = std::max(during, std::abs(sung.samples[i]));
-        EXPECT_GT(during, before) << timing.letter;
+TEST(AlphabetSongTest, RenderPlacesEachClipsFirstSoundOnItsBeat) {
+    // A short click for every letter, right at the clip's start or after a
+    // lead-in of quiet breath: the song is loudest just after each beat.
+    for (const int leadIn : {0, 1300}) {
+        SCOPED_TRACE(leadIn);
+        std::vector<float> samples(static_cast<std::size_t>(leadIn), 0.001f);
+        samples.resize(samples.size() + 220, 0.8f);
+        const std::vector<synth::Sound> clicks(26, synth::Sound{22050, samples});
+        const synth::Sound sung = song::Render(clicks, 22050);
+        EXPECT_NEAR(sung.Seconds(), song::Seconds(), 0.001);
+        EXPECT_LT(synth::PeakDb(sung), 0.0);
+        const auto timings = song::Timings(std::vector<double>(26, 0.01));
+        for (const auto& timing : timings) {
+            const std::size_t at = sung.SampleAt(timing.start);
+            float before = 0, during = 0;
+            // A sample's rounding either side of the beat is on it.
+            for (std::size_t i = at - 200; i < at - 2; ++i)
+                before = std::max(before, std::abs(sung.samples[i]));
+            for (std::size_t i = at - 2; i < at + 200; ++i)
+                during = std::max(during, std::abs(sung.samples[i]));
+            EXPECT_GT(during, 2 * before) << timing.letter;
+        }
     }
 }
 

@@ -113,9 +113,16 @@ def torso(g, belt):
                        path("M 214 360 Q 228 364 242 356", None, GI_SHADE, 5)])
     parts = [neck, jacket, opening, chest_shade, folds, lapel_far, lapel_near]
     if belt is None:
-        # Before any belt: the jacket is held by a plain white sash, no knot.
-        parts.append(rect(100, 327, 160, 22, 6, WHITE, NAVY, SW))
-        parts.append(path("M 108 338 L 252 338", None, GI_SHADE, 4))
+        # Before any belt the jacket is closed by its own tie, a small bow
+        # where the near lapel ends, and the waist is bare: the first belt,
+        # white as the jacket, is then a whole new band, knot and tails.
+        x, y = 150, 333
+        parts.append(path(f"M {x - 3} {y + 3} Q {x - 10} {y + 12} {x - 14} {y + 20}", None, NAVY, 4))
+        parts.append(path(f"M {x + 3} {y + 3} Q {x + 8} {y + 12} {x + 8} {y + 21}", None, NAVY, 4))
+        for side in (-1, 1):
+            parts.append(ellipse(x + side * 10, y - 2, 10, 6, WHITE, NAVY, 4,
+                                 f'transform="rotate({side * 20} {x + side * 10} {y - 2})"'))
+        parts.append(circle(x, y, 5, WHITE, NAVY, 4))
     else:
         fill, edge = BELTS[belt]
         tails = [polygon([(170, 344), (184, 344), (170, 398), (154, 393)], fill, edge, SW),

@@ -83,6 +83,17 @@ void FadeTail(std::vector<float>& samples, std::size_t count) {
         samples[samples.size() - count + i] *= static_cast<float>(count - i) / count;
 }
 
+// Seconds before the clip's first sound: its first sample within 40 dB of
+// its peak.
+double LeadInSeconds(const Sound& clip) {
+    float peak = 0;
+    for (float sample : clip.samples)
+        peak = std::max(peak, std::abs(sample));
+    const auto first = std::find_if(clip.samples.begin(), clip.samples.end(),
+                                    [&](float sample) { return std::abs(sample) >= 0.01f * peak; });
+    return static_cast<double>(first - clip.samples.begin()) / clip.sampleRate;
+}
+
 // An oom-pah in each half bar: the bass on the first beat, the chord on the second.
 void AddLine(const char* chords, std::string& bass, std::string& comp) {
     for (const char* c = chords; *c; ++c) {
@@ -198,7 +209,9 @@ Sound Render(const std::vector<Sound>& sungClips, int sampleRate) {
             voice.resize(fits);
             FadeTail(voice, sungClips[i].SampleAt(edgeFade));
         }
-        track.Add(timings[i].start, voice, 1.0f);
+        // The letter clips start on a short silence; the sound, not the
+        // silence, goes on the beat.
+        track.Add(std::max(0.0, timings[i].start - LeadInSeconds(sungClips[i])), voice, 1.0f);
     }
     Sound sound = track.Mix();
     sound.samples.resize(sound.SampleAt(Seconds()));

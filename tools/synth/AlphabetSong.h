@@ -44,7 +44,8 @@ Tune Accompaniment(int sampleRate);
 std::vector<LetterTiming> Timings(const std::vector<double>& clipSeconds);
 
 // The song: the accompaniment with the sung clips (A first, each already on
-// its note and no longer than its slot) placed on their beats.
+// its note and no longer than its slot) placed so that each one's first
+// sound falls on its beat.
 Sound Render(const std::vector<Sound>& sungClips, int sampleRate);
 
 // A letter-name clip made to sing `letter`: shifted from its own median

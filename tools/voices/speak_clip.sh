@@ -5,10 +5,10 @@
 #
 # ENGINE is festival (the HTS US English voice), flite or espeak-ng; SPEED is
 # the speaking speed, 1 for the voice's own, smaller for slower. The
-# clip is written as 22050 Hz mono 16-bit, silence trimmed at both ends,
-# brought to one speech loudness with its peaks kept below clipping, and
-# faded in and out over a few milliseconds so it starts and ends without a
-# click. The same text always gives the same file.
+# clip is written as 22050 Hz mono 16-bit, its silence trimmed to a short
+# lead-in and tail, its speech brought to one loudness with its peaks kept
+# below clipping, and faded in and out within those margins so it starts and
+# ends without a click. The same text always gives the same file.
 set -euo pipefail
 
 if [ $# -ne 4 ]; then
@@ -21,9 +21,13 @@ out=$3
 text=$4
 
 readonly rate=22050
-readonly targetRmsDb=-18    # the loudness every clip is brought to
-readonly peakCeilingDb=-1   # no clip peaks above this
-readonly trimThreshold=0.05% # leading and trailing sound under this amplitude is silence
+readonly targetRmsDb=-18 # the loudness every clip is brought to
+readonly peakCeilingDb=-1 # no clip peaks above this
+readonly silenceDb=-55d # sound under this level, before the gain, is silence
+readonly leadIn=0.06 # seconds kept before the first sound
+readonly tail=0.1 # seconds kept after the last sound
+readonly fadeIn=0.03 # seconds, within the lead-in
+readonly fadeOut=0.05 # seconds, within the tail
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -54,23 +58,48 @@ if [ ! -s "$work/raw.wav" ]; then
     exit 1
 fi
 
-# Half the volume keeps the resampler and the filter from clipping the
+# Half the volume keeps the resampler and the filters from clipping the
 # synthesiser's loudest peaks; the high-pass removes its DC offset and rumble
-# before the silence is measured; the float file keeps full precision until
-# the final gain.
-sox -R -v 0.5 "$work/raw.wav" -r "$rate" -c 1 -e floating-point -b 32 "$work/tidy.wav" highpass 60 \
-    silence 1 0.02 "$trimThreshold" reverse silence 1 0.02 "$trimThreshold" reverse
+# before the silence is measured; the treble shelf brings out the consonants
+# (s, f, t, k), which the voice makes dull; the float file keeps full
+# precision until the final gain.
+sox -R -v 0.5 "$work/raw.wav" -r "$rate" -c 1 -e floating-point -b 32 "$work/full.wav" \
+    highpass 60 treble 6 4k
 
-# Prints the value of the `sox FILE -n stats` line that starts with $1.
-level() {
-    sox "$work/tidy.wav" -n stats 2>&1 | awk -v key="$1" 'index($0, key) == 1 { print $NF }'
+# Prints the value of the `sox FILE -n EFFECTS stats` line that starts with KEY.
+#   stat FILE KEY [EFFECT...]
+stat() {
+    local file=$1 key=$2
+    shift 2
+    sox "$file" -n "$@" stats 2>&1 | awk -v key="$key" 'index($0, key) == 1 { print $NF }'
 }
-rms=$(level "RMS lev dB")
-peak=$(level "Pk lev dB")
+# Where the speech starts and ends: the first and last sound above the
+# silence threshold.
+total=$(stat "$work/full.wav" "Length s")
+afterStart=$(stat "$work/full.wav" "Length s" silence 1 0.005 "$silenceDb")
+beforeEnd=$(stat "$work/full.wav" "Length s" reverse silence 1 0.005 "$silenceDb")
+read -r onset offset < <(awk -v t="$total" -v a="$afterStart" -v b="$beforeEnd" \
+    'BEGIN { printf "%.4f %.4f\n", t - a, b }')
+if awk -v on="$onset" -v off="$offset" 'BEGIN { exit !(off - on < 0.05) }'; then
+    echo "$0: $engine said nothing audible for '$text'" >&2
+    exit 1
+fi
+
+# The loudness is measured on the speech alone, so the lead-in and the tail
+# do not count as quiet speech.
+sox "$work/full.wav" "$work/speech.wav" trim "$onset" ="$offset"
+rms=$(stat "$work/speech.wav" "RMS lev dB")
+peak=$(stat "$work/speech.wav" "Pk lev dB")
 gain=$(awk -v r="$rms" -v p="$peak" -v t="$targetRmsDb" -v c="$peakCeilingDb" \
     'BEGIN { g = t - r; if (p + g > c) g = c - p; printf "%.2f", g }')
 
-# The fade-in is short so that consonants keep their attack.
-sox -R "$work/tidy.wav" -b 16 "$work/clip.wav" gain "$gain" fade q 0.01 -0 0.03
+# The clip keeps a short lead-in before the first sound, so that the soft
+# start of a consonant (the voicing before a B or D, the breath before a K or
+# P) is heard, and a short tail after the last; the fades lie in those quiet
+# margins and leave the speech whole.
+read -r from to < <(awk -v on="$onset" -v off="$offset" -v t="$total" -v l="$leadIn" -v e="$tail" \
+    'BEGIN { f = on - l; if (f < 0) f = 0; u = off + e; if (u > t) u = t; printf "%.4f %.4f\n", f, u }')
+sox -R "$work/full.wav" -b 16 "$work/clip.wav" trim "$from" ="$to" gain "$gain" \
+    fade q "$fadeIn" -0 "$fadeOut"
 mkdir -p "$(dirname "$out")"
 mv "$work/clip.wav" "$out"

@@ -60,6 +60,11 @@ void AudioSource::SetVolume(float value) {
     ApplyVolume();
 }
 
+void AudioSource::SetGain(float value) {
+    gain = std::clamp(value, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
 void AudioSource::SetMute(bool value) {
     muted = value;
     ApplyVolume();
@@ -71,5 +76,5 @@ void AudioSource::OnDisable() {
 
 void AudioSource::ApplyVolume() const {
     if (Audio::HasDevice())
-        Mix_Volume(channel, muted ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+        Mix_Volume(channel, static_cast<int>(std::lround(Level() * MIX_MAX_VOLUME)));
 }

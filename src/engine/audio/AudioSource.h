@@ -28,8 +28,14 @@ class AudioSource : public Component {
     float Volume() const { return volume; }
     // 0 (silent) to 1 (full), clamped; applies to a clip already playing.
     void SetVolume(float value);
+    // A second factor on the volume, 0 to 1, clamped: a fade kept apart from
+    // the volume its owner chose, such as music held down under speech.
+    float Gain() const { return gain; }
+    void SetGain(float value);
     bool IsMuted() const { return muted; }
     void SetMute(bool value);
+    // What the mixer is given: volume times gain, or 0 while muted.
+    float Level() const { return muted ? 0 : volume * gain; }
 
     int Channel() const { return channel; }
 
@@ -41,6 +47,7 @@ class AudioSource : public Component {
 
     const int channel;
     float volume = 1;
+    float gain = 1;
     bool muted = false;
     std::shared_ptr<AudioClip> playing; // the clip of the current play
     bool playingLoop = false;

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -281,6 +282,16 @@ TEST_F(AudioTest, WithADeviceClipsAreDecodedAndPlayOnTheirChannels) {
     last->Play();
     last->SetVolume(0.3f);
     EXPECT_TRUE(last->IsPlaying());
+    // The mixer gets the volume times the gain, and nothing while muted.
+    const int channel = last->Channel();
+    EXPECT_EQ(Mix_Volume(channel, -1), 38); // 0.3 of 128
+    last->SetGain(0.5f);
+    EXPECT_EQ(Mix_Volume(channel, -1), 19);
+    last->SetMute(true);
+    EXPECT_EQ(Mix_Volume(channel, -1), 0);
+    last->SetMute(false);
+    EXPECT_EQ(Mix_Volume(channel, -1), 19);
+    EXPECT_FLOAT_EQ(last->Level(), 0.15f);
     last->Stop();
     EXPECT_FALSE(last->IsPlaying());
     EXPECT_EQ(logged, std::vector<std::string>{});
