@@ -6,6 +6,7 @@
 #include "core/ModuleHandler.h"
 #include "core/checkMode.h"
 #include "engine/core/World.h"
+#include "scenes/MatchingScene.h"
 #include "scenes/NewUIScene.h"
 #include "scenes/ReadingScene.h"
 
@@ -14,6 +15,7 @@ namespace Game {
 void RegisterScenes(World& world) {
     world.RegisterScene(Constants::mainScene, BuildNewUIScene);
     world.RegisterScene(Constants::learningScene, BuildReadingScene);
+    world.RegisterScene(Constants::bonusRoundMatchMakingScene, BuildMatchingScene);
 }
 
 const char* FirstScene() {

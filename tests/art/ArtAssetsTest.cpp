@@ -82,7 +82,7 @@ TEST_F(ArtAssetsTest, ThePicturesTheGameAsksForAreThere) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> named{
         {"belts/", {"belt", "medal", "trophy"}},
         {"train/", {"engine", "wagon", "lock", "star"}},
-        {"cards/", {"card_face", "card_back"}},
+        {"cards/", {"card_face", "card_wide", "card_back"}},
         {"", {"hand", "cloud", "halo", "balloon", "rainbow"}},
         {"backgrounds/", {"menu", "reading", "writing", "cards"}},
         {"ui/",

@@ -142,6 +142,14 @@ def card_face():
     write("cards/card_face.svg", svg(w, h, outer + "\n" + inner))
 
 
+def card_wide():
+    # The matching game's cards lie on their side, so that a wide letter fits big.
+    w, h = 320, 240
+    outer = rect(6, 6, 308, 228, 30, BLUE, NAVY, 7)
+    inner = rect(22, 22, 276, 196, 18, "#fffaf0", "#2d6fd8", 4)
+    write("cards/card_wide.svg", svg(w, h, outer + "\n" + inner))
+
+
 def card_back():
     w, h = 240, 320
     parts = [rect(6, 6, 228, 308, 30, PURPLE, NAVY, 7),
@@ -258,6 +266,7 @@ def rainbow():
 
 
 def build():
-    for f in (belt, medal, trophy, engine, wagon, lock, star, card_face, card_back, hand, cloud,
+    for f in (belt, medal, trophy, engine, wagon, lock, star, card_face, card_wide, card_back,
+              hand, cloud,
               halo, balloon, rainbow):
         f()

@@ -31,6 +31,12 @@ struct Vector3 {
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // From `from` toward `to` by at most `maxStep`, never past it.
+    static Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
+        const Vector3 way = to - from;
+        const float distance = way.Length();
+        return distance <= maxStep ? to : from + way * (maxStep / distance);
+    }
 };
 
 // Colour with components from 0 to 1.

@@ -1,0 +1,134 @@
+#include "cards/CardSetHandler.h"
+
+#include "cards/CardScript.h"
+#include "cards/MatchingBonusRoundManager.h"
+#include "cards/StringScript.h"
+#include "core/ScoreManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "presentation/AnimationControl.h"
+#include "presentation/SoundManager.h"
+
+void CardSetHandler::OnCardSeleccted(CardScript* card) {
+    if (!firstCard && !secondCard) {
+        ScoreManager& score = *ScoreManager::instance;
+        if (!score.countingScore) score.StartTimer();
+        firstCard = card;
+        SoundManager::Instance->MakeAlphabetSound(card->letterIndex);
+    } else if (firstCard && !secondCard) {
+        if (card == firstCard) return;
+        secondCard = card;
+        CheckBothCards();
+        SoundManager::Instance->MakeAlphabetSound(card->letterIndex);
+    }
+}
+
+void CardSetHandler::OnPointerUp() {
+    StartRoutine(ResetBothCards());
+}
+
+void CardSetHandler::CheckBothCards() {
+    const bool right =
+        firstCard->cardName == secondCard->cardName && firstCard->cardSide != secondCard->cardSide;
+    if (right) {
+        ScoreManager::instance->OnCorrectAction();
+        CorrectCardSelected();
+    } else {
+        ScoreManager::instance->OnWrongAction();
+        WrongCardfSelected();
+    }
+}
+
+void CardSetHandler::CorrectCardSelected() {
+    if (gameType != GameModule::MATCHING) return;
+    lineRendarerScript->DisappeareTheString(true);
+    rightPairHandle = StartRoutine(RightPair());
+}
+
+void CardSetHandler::WrongCardfSelected() {
+    if (gameType != GameModule::MATCHING) return;
+    lineRendarerScript->DisappeareTheString(false);
+    wrongPairHandle = StartRoutine(WrongPair());
+}
+
+Routine CardSetHandler::RightPair() {
+    DisableInput();
+    firstCard->HideCard(CardHideTime);
+    secondCard->HideCard(CardHideTime);
+    co_await Wait(CardHideTime);
+    SoundManager& sound = *SoundManager::Instance;
+    sound.MakeSound(SoundTypeList::GoodJob);
+    SetAnimation(CharacterAnimationPosition::Clapping);
+    sound.PlayClapAudio();
+    secondCard->gameObject->SetActive(false);
+    firstCard->gameObject->SetActive(false);
+    firstCard = secondCard = nullptr;
+    CheckIfTheSetIsFinished();
+    EnableInput();
+    rightPairHandle = {};
+}
+
+// The cards stay; only the string goes back.
+Routine CardSetHandler::WrongPair() {
+    DisableInput();
+    co_await Wait(waitForHalfSec);
+    firstCard = secondCard = nullptr;
+    co_await Wait(waitForHalfSec);
+    SoundManager::Instance->MakeSound(SoundTypeList::Disappointment);
+    SetAnimation(CharacterAnimationPosition::Disappointment);
+    EnableInput();
+    wrongPairHandle = {};
+}
+
+// The pointer-up of the card where a drag began comes before the drop on
+// another card; two frames let the drop's choice and verdict arrive first.
+Routine CardSetHandler::ResetBothCards() {
+    co_await NextFrame();
+    co_await NextFrame();
+    if (!Reacting()) firstCard = secondCard = nullptr;
+}
+
+void CardSetHandler::CheckIfTheSetIsFinished() {
+    if (AnyCardActive()) return;
+    SoundManager& sound = *SoundManager::Instance;
+    if (sound.particle) sound.particle->Play();
+    sound.MakeSound(SoundTypeList::Win);
+    sound.PlayClapAudio();
+    MatchingBonusRoundManager::instance->ASetComplete();
+    OnSetFinished();
+}
+
+bool CardSetHandler::AnyCardActive() const {
+    for (const CardScript* card : cards)
+        if (card->gameObject->ActiveSelf()) return true;
+    return false;
+}
+
+void CardSetHandler::OnSetFinished() {
+    if (gameType == GameModule::MATCHING) ResetAllCards();
+    MatchingBonusRoundManager::instance->TutorialStatusChanger(false);
+}
+
+void CardSetHandler::ResetAllCards() {
+    if (gameType != GameModule::MATCHING) return;
+    for (CardScript* card : cards) {
+        card->gameObject->SetActive(true);
+        card->transform().localScale = {0, 0, 0};
+        card->ResetCardColor();
+    }
+}
+
+void CardSetHandler::EnableInput() {
+    MatchingBonusRoundManager::instance->EnableInput();
+}
+
+void CardSetHandler::DisableInput() {
+    MatchingBonusRoundManager::instance->DisableInput();
+}
+
+void CardSetHandler::SetAnimation(CharacterAnimationPosition animation) {
+    if (gameType == GameModule::MEMORY)
+        characterAnimation->ShowUIAnimation(animation);
+    else
+        characterAnimation->SetAnimation(animation);
+}
