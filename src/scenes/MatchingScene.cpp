@@ -61,7 +61,7 @@ constexpr float edgeMargin = 40;
 constexpr float cornerClearance = buttonSize + 90;
 constexpr float rowGap = 28;
 constexpr float largestCard = 250; // canvas units high
-constexpr float letterToCard = 0.95f;
+constexpr float letterToCard = 0.88f;
 
 // What the builders hand each other.
 struct Parts {
@@ -211,6 +211,7 @@ void BuildCards(World& world, GameObject* canvas, Parts& parts) {
         auto* card = place->AddComponent<CardScript>();
         card->cardText = AddLabel(world, place, "letter", "",
                                   static_cast<int>(height * letterToCard), Color(1, 1, 1));
+        card->cardText->alignInk = true;
         card->line = parts.string;
         card->showCardAnimation = ShowCurve();
         card->hideCardAnimation = HideCurve();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assets.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -16,11 +17,15 @@ void Text::Draw(Graphics& graphics) {
     const Rectangle area = rect.Rect();
     const int column = static_cast<int>(alignment) % 3; // left, centre, right
     const int row = static_cast<int>(alignment) / 3;    // upper, middle, lower
-    const Made wanted{text, std::max(1, static_cast<int>(std::lround(fontSize * scale))), bold,
-                      wrap ? std::max(1, static_cast<int>(area.width * scale)) : 0, aligns[column]};
+    const Made wanted{
+        text,           std::max(1, static_cast<int>(std::lround(fontSize * scale))),
+        bold,           wrap && !alignInk ? std::max(1, static_cast<int>(area.width * scale)) : 0,
+        aligns[column], alignInk};
     if (!(wanted == made)) {
         made = wanted;
-        picture = Font::Get(made.pixelSize, bold)->Render(text, made.wrapPixels, made.align);
+        picture = alignInk
+                      ? Assets::LetterPicture(text, made.pixelSize)
+                      : Font::Get(made.pixelSize, bold)->Render(text, made.wrapPixels, made.align);
     }
     if (!picture) return;
     const float width = picture->Width() / scale, height = picture->Height() / scale;

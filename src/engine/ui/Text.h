@@ -29,6 +29,10 @@ class Text : public Graphic {
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    // Aligns the text's ink instead of its line: a single letter on a card
+    // then sits in the middle however far it rises or hangs. For a short
+    // text on one line, in the regular weight (it does not wrap).
+    bool alignInk = false;
 
     void Draw(Graphics& graphics) override;
 
@@ -40,6 +44,7 @@ class Text : public Graphic {
         bool bold = false;
         int wrapPixels = 0;
         TextAlign align = TextAlign::Left;
+        bool ink = false;
         bool operator==(const Made&) const = default;
     };
     Made made;

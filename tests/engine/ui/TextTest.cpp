@@ -56,6 +56,32 @@ TEST_F(TextTest, TextSitsWhereItsAlignmentPutsIt) {
     }
 }
 
+TEST_F(TextTest, InkAlignmentCentresALetterThatRisesOrHangs) {
+    // A 200x200 box from (140, 35) to (340, 235), centre line at y = 135.
+    Text* text = Element("label", {240, 135}, {200, 200})->AddComponent<Text>();
+    text->fontSize = 120;
+    text->alignment = TextAnchor::MiddleCenter;
+    for (const char* letter : {"g", "x", "f", "Q"}) {
+        SCOPED_TRACE(letter);
+        text->text = letter;
+        text->alignInk = false;
+        Draw();
+        const Ink line = InkIn(frame, 0, 0, 480, 270);
+        text->alignInk = true;
+        Draw();
+        const Ink ink = InkIn(frame, 0, 0, 480, 270);
+        ASSERT_TRUE(line.Any() && ink.Any());
+        EXPECT_NEAR((ink.top + ink.bottom) / 2.0f, 135, 1.5f);
+        EXPECT_NEAR((ink.left + ink.right) / 2.0f, 240, 1.5f);
+        EXPECT_NEAR(ink.bottom - ink.top, line.bottom - line.top, 1) << "the same size";
+    }
+    text->text = "x";
+    text->alignInk = false;
+    Draw();
+    const Ink line = InkIn(frame, 0, 0, 480, 270);
+    EXPECT_GT((line.top + line.bottom) / 2.0f, 145) << "on its line an x sits low";
+}
+
 TEST_F(TextTest, LongTextWrapsWithinTheWidthAndFollowsTheCanvasScale) {
     Text* text = Element("label", {240, 135}, {200, 250})->AddComponent<Text>();
     text->text = "one two three four five six";

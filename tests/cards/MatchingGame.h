@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "scenes/SceneHarness.h"
+
+class CardScript;
+class CardSetHandler;
+class GameObject;
+class LineRenderer;
+class MatchingBonusRoundManager;
+class RandomLetterGenerator;
+struct SoundPlay;
+
+// The matching scene as a level button opens it: a prepared store, the mode,
+// letter case and level chosen, then "BonusRoundMatchMaking2" loaded from the main
+// menu. Time runs on the virtual clock, one frame of 1/60 s at a time; the
+// finger goes through the same input path as a real one.
+class MatchingGame {
+  public:
+    struct Setup {
+        int mode = 2;     // 1 beginner, 2 advanced
+        int caseCode = 2; // 1 small letters, 2 capital letters
+        int progress = 1; // "LevelList"
+        unsigned seed = 7;
+    };
+    explicit MatchingGame(const Setup& setup);
+    MatchingGame() : MatchingGame(Setup{}) {}
+
+    World& world() { return harness.world(); }
+    void Wait(double seconds);
+    void Frames(int count);
+    // Runs until the dealt set takes touches.
+    void WaitForPlay();
+    // Plays a scenario script; fails the test with its messages unless it passes.
+    void Script(const std::string& script);
+
+    CardScript& Card(int place);
+    // The place of the card that pairs with the card at `place`.
+    int TwinOf(int place);
+    // A drag from the middle of card `from` to the middle of card `to`.
+    void Drag(int from, int to);
+    // A drag from card `from` to a screen point (top-left pixels).
+    void DragTo(int from, float x, float y);
+    // A drag that stays on card `place`, ending off its middle.
+    void DragWithin(int place);
+    // Clears the set shown, pair by pair, and waits for the next button.
+    void ClearSet();
+
+    // Sounds started since the last call, by group (or clip name without one).
+    std::vector<std::string> Sounds();
+    // The screen centre (top-left pixels) of an element.
+    static void CentreOf(const GameObject& element, float& x, float& y);
+
+    MatchingBonusRoundManager& Controller();
+    CardSetHandler& Handler();
+    RandomLetterGenerator& Generator();
+    LineRenderer& String();
+    bool InputBlocked();
+
+    SceneHarness harness;
+
+  private:
+    size_t heard = 0;
+};
