@@ -18,6 +18,7 @@
 #include "core/UIDataManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
@@ -67,6 +68,7 @@ constexpr float letterToCard = 0.88f;
 struct Parts {
     MatchingSceneData data;
     Vector2 canvasSize;
+    float canvasScale = 1; // screen pixels per canvas unit
     std::vector<CardScript*> cards;
     StringScript* string = nullptr;
     AnimationControl* avatar = nullptr;
@@ -77,6 +79,15 @@ struct Parts {
     BackButton* toMenu = nullptr;
     BonusLevelTutorialMatchMaking* tutorial = nullptr;
 };
+
+// A picture rasterised at the size it is drawn at, `width` screen pixels
+// wide, so that it is sharp and cheap to draw.
+std::shared_ptr<Sprite> DrawnPicture(const std::string& path, float width) {
+    const float natural = static_cast<float>(Assets::LoadTexture(path)->Width());
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Assets::LoadTexture(path, width / natural);
+    return sprite;
+}
 
 std::vector<std::string> Letters(char first) {
     std::vector<std::string> letters;
@@ -125,7 +136,7 @@ void BuildSound(World& world) {
 void BuildBackground(World& world) {
     GameObject* background = world.CreateObject("background");
     auto* picture = background->AddComponent<SpriteRenderer>();
-    picture->sprite = Picture("art/backgrounds/cards.svg");
+    picture->sprite = DrawnPicture("art/backgrounds/cards.svg", static_cast<float>(Screen::width));
     picture->sortingOrder = backgroundOrder;
     background->AddComponent<ResizeBackground>();
 }
@@ -198,7 +209,7 @@ void BuildCards(World& world, GameObject* canvas, Parts& parts) {
     const float height = std::min(slot - rowGap, largestCard);
     const float width = height * 4 / 3;
     const float column = std::max(size.x * 0.28f, cornerClearance + width / 2);
-    const auto face = Picture("art/cards/card_wide.svg");
+    const auto face = DrawnPicture("art/cards/card_wide.svg", width * parts.canvasScale);
 
     GameObject* area = FullScreen(world, canvas, "cards");
     for (int i = 0; i < 2 * n; ++i) {
@@ -219,11 +230,12 @@ void BuildCards(World& world, GameObject* canvas, Parts& parts) {
     }
 }
 
-GameObject* IconButton(World& world, GameObject* parent, const std::string& name, Vector2 anchor,
-                       Vector2 position, const std::string& icon, std::function<void()> onClick,
+GameObject* IconButton(World& world, GameObject* parent, const Parts& parts,
+                       const std::string& name, Vector2 anchor, Vector2 position,
+                       const std::string& icon, std::function<void()> onClick,
                        float side = buttonSize) {
     GameObject* button = Element(world, parent, name, anchor, position, {side, side});
-    AddImage(button, Color(1, 1, 1), Picture(icon));
+    AddImage(button, Color(1, 1, 1), DrawnPicture(icon, side * parts.canvasScale));
     AddButton(button, std::move(onClick));
     return button;
 }
@@ -234,7 +246,7 @@ void BuildControls(World& world, GameObject* canvas, Parts& parts) {
     parts.inputScreen = AddImage(blocker, clear);
     parts.inputScreen->raycastTarget = false;
 
-    GameObject* back = IconButton(world, canvas, "matchingBackButton", topLeft, {170, -150},
+    GameObject* back = IconButton(world, canvas, parts, "matchingBackButton", topLeft, {170, -150},
                                   "art/ui/back.svg", [] {});
     parts.toMenu = back->AddComponent<BackButton>();
     parts.backButton = back->GetComponent<Button>();
@@ -242,7 +254,7 @@ void BuildControls(World& world, GameObject* canvas, Parts& parts) {
     parts.backButton->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
 
     GameObject* next = IconButton(
-        world, canvas, "nextButton", bottomRight, {-230, 220}, "art/ui/next.svg",
+        world, canvas, parts, "nextButton", bottomRight, {-230, 220}, "art/ui/next.svg",
         [] { MatchingBonusRoundManager::instance->OnNextButtonClick(); }, buttonSize * 1.2f);
     parts.nextButton = next->GetComponent<Button>();
     next->AddComponent<ButtonAnimation>();
@@ -250,8 +262,8 @@ void BuildControls(World& world, GameObject* canvas, Parts& parts) {
     GameObject* sound =
         Element(world, canvas, "soundButton", topRight, {-170, -150}, {buttonSize, buttonSize});
     auto* script = sound->AddComponent<SoundVolumeButtonScript>();
-    script->fullSoundImage = Picture("art/ui/sound_on.svg");
-    script->noSoundImage = Picture("art/ui/sound_off.svg");
+    script->fullSoundImage = DrawnPicture("art/ui/sound_on.svg", buttonSize * parts.canvasScale);
+    script->noSoundImage = DrawnPicture("art/ui/sound_off.svg", buttonSize * parts.canvasScale);
     script->soundButtonImage = AddImage(sound, Color(1, 1, 1), script->fullSoundImage);
     AddButton(sound, [script] { script->OnSoundStatusChange(); });
 
@@ -266,7 +278,9 @@ void BuildControls(World& world, GameObject* canvas, Parts& parts) {
 void BuildTutorial(World& world, Parts& parts) {
     GameObject* top = world.CreateObject("tutorial");
     top->AddComponent<Canvas>()->sortingOrder = 1;
-    Image* hand = AddPicture(world, top, "hand", "art/hand.svg", bottomLeft, {0, 0}, {260, 303});
+    const Vector2 size{260, 303};
+    Image* hand = AddImage(Element(world, top, "hand", bottomLeft, {0, 0}, size), Color(1, 1, 1),
+                           DrawnPicture("art/hand.svg", size.x * parts.canvasScale), false);
     hand->rectTransform().pivot = {0.27f, 0.88f}; // the fingertip
     hand->gameObject->SetActive(false);
 
@@ -342,7 +356,9 @@ void BuildMatchingScene(World& world) {
     parts.score->timePenalty = parts.data.timePenalty;
 
     GameObject* canvas = world.CreateObject("Canvas");
-    parts.canvasSize = canvas->AddComponent<Canvas>()->Size();
+    const Canvas* layout = canvas->AddComponent<Canvas>();
+    parts.canvasSize = layout->Size();
+    parts.canvasScale = layout->ScaleFactor();
     BuildCards(world, canvas, parts);
     BuildControls(world, canvas, parts);
     BuildTutorial(world, parts);

@@ -100,11 +100,12 @@ TEST(SceneHandler, AnUnknownSceneLeavesTheMenuUsable) {
     EXPECT_EQ(game.Run("wait-until-active BeginnerButton 9\n"
                        "tap BeginnerButton\n"
                        "wait 4.2\n"
-                       "tap LevelButton1\n"
+                       "tap LevelButton7\n"
                        "wait 0.2\n"
                        "expect-scene NewUI\n"),
               0)
         << game.errors;
+    EXPECT_EQ(UIDataManager::Instance->currentLevel, LevelsList::SmallMemory) << "it was asked for";
     EXPECT_FALSE(game.world().Find("screen")->GetComponent<Image>()->raycastTarget);
 }
 
