@@ -16,19 +16,13 @@
 #include "core/Constants.h"
 #include "core/ModuleHandler.h"
 #include "core/checkMode.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/core/Random.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/run/Application.h"
-#include "engine/store/Store.h"
+#include "engine/run/RunContext.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -37,24 +31,22 @@ namespace {
 constexpr float frame = 1.0f / 60;
 constexpr long long finger = 1;
 
+RunSettings Headless() {
+    RunSettings settings;
+    settings.display = DisplayMode::Headless;
+    settings.seed = 5;
+    settings.storePath = ":memory:";
+    return settings;
+}
+
 struct MatchingFrame {
     MatchingFrame() {
-        Time::Reset();
-        Input::Reset();
-        Game::ResetRunState();
-        Random::Seed(5);
-        Camera::main = nullptr;
-        Screen::width = 1280;
-        Screen::height = 720;
-        Application::Prefs().Open(":memory:");
-        Audio::Open(false);
         surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
         renderer = SDL_CreateSoftwareRenderer(surface);
         graphics = std::make_unique<Graphics>(renderer, surface);
 
-        world = std::make_unique<World>();
-        Game::RegisterScenes(*world);
-        checkMode::modeset = 2;
+        world = &run.GetWorld();
+        checkMode::modeset = checkMode::advanced;
         ModuleHandler::BonusRoundMatchMakingLevel(2);
         world->LoadSceneNow(Constants::bonusRoundMatchMakingScene);
         controller = MatchingBonusRoundManager::instance;
@@ -75,12 +67,11 @@ struct MatchingFrame {
         Input::BeginFrame();
         Input::PointerUp(finger, 640, 360);
         world->Frame(frame);
-        world.reset();
+        // The world's pictures let go of this renderer before it goes.
+        run.EndWorld();
         graphics.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
-        Audio::Close();
-        Application::Prefs().Close();
     }
 
     // One frame: the finger circles between the two columns.
@@ -101,7 +92,8 @@ struct MatchingFrame {
     SDL_Surface* surface;
     SDL_Renderer* renderer;
     std::unique_ptr<Graphics> graphics;
-    std::unique_ptr<World> world;
+    RunContext run{Headless(), Game::Entry()};
+    World* world = nullptr;
     MatchingBonusRoundManager* controller = nullptr;
     long long frames = 0;
 };

@@ -86,7 +86,7 @@ void MatchingBonusRoundManager::SetAnimation(CharacterAnimationPosition animatio
 // progress number past it (a higher one stays) and earns a belt when it
 // did; the train is sent to the box after it either way.
 void MatchingBonusRoundManager::ListSetter() {
-    if (checkMode::modeset != 2) return;
+    if (checkMode::modeset != checkMode::advanced) return;
     int raisedTo = 0;
     if (ModuleHandler::BonusRoundMemoryLevel() == 1)
         raisedTo = 8;

@@ -1,6 +1,6 @@
 #include "cards/MatchingSceneData.h"
 
-#include "core/DataFile.h"
+#include "engine/core/DataFile.h"
 
 namespace {
 
@@ -15,47 +15,29 @@ bool DealsWell(int letters, int n) {
 
 MatchingSceneData MatchingSceneData::Load(const std::string& relativePath) {
     const DataFile file(relativePath);
-    const DataFile::Json& root = file.Root();
+    const DataField root = file.Root();
     MatchingSceneData data;
 
-    data.noOfTotalLetters =
-        file.Integer(root, "noOfTotalLetters", "noOfTotalLetters", 1, 26, data.noOfTotalLetters);
-    const int n = file.Integer(root, "noOfCardOnEachSide", "noOfCardOnEachSide", 1, 26,
-                               data.noOfCardOnEachSide);
+    data.noOfTotalLetters = root["noOfTotalLetters"].Int(1, 26, data.noOfTotalLetters);
+    const DataField pairs = root["noOfCardOnEachSide"];
+    const int n = pairs.Int(1, 26, data.noOfCardOnEachSide);
     if (DealsWell(data.noOfTotalLetters, n))
         data.noOfCardOnEachSide = n;
     else
-        file.Error("noOfCardOnEachSide", "of " + std::to_string(n) + " cannot deal " +
-                                             std::to_string(data.noOfTotalLetters) +
-                                             " letters without a letter twice in a set");
-    data.palette = file.String(root, "palette", "palette", data.palette);
-    data.cardHideTime =
-        file.Number(root, "cardHideTime", "cardHideTime", 0.05f, 5, data.cardHideTime);
-    data.timeReward = file.Number(root, "timeReward", "timeReward", 0, 1e6f, data.timeReward);
-    data.timePenalty = file.Number(root, "timePenalty", "timePenalty", 0, 1e6f, data.timePenalty);
+        pairs.Fault("cannot deal " + std::to_string(data.noOfTotalLetters) +
+                    " letters without a letter twice in a set; " +
+                    std::to_string(data.noOfCardOnEachSide) + " is used");
+    data.palette = root["palette"].String(data.palette);
+    data.cardHideTime = root["cardHideTime"].Number(0.05f, 5, data.cardHideTime);
+    data.timeReward = root["timeReward"].Number(0, 1e6f, data.timeReward);
+    data.timePenalty = root["timePenalty"].Number(0, 1e6f, data.timePenalty);
 
-    static const DataFile::Json none = DataFile::Json::object();
-    const auto hint = root.find("tutorial");
-    const DataFile::Json& tutorial = hint != root.end() ? *hint : none;
-    const auto seconds = [&](const char* key, float fallback) {
-        return file.Number(tutorial, key, std::string("tutorial.") + key, 0.1f, 600, fallback);
-    };
-    const auto speed = [&](const char* key, float fallback) {
-        return file.Number(tutorial, key, std::string("tutorial.") + key, 0.1f, 100, fallback);
-    };
-    data.firstTime = seconds("firstTime", data.firstTime);
-    data.whilePlaying = seconds("whilePlaying", data.whilePlaying);
-    data.handSpeedVisible = speed("handSpeedVisible", data.handSpeedVisible);
-    data.handSpeedInvisible = speed("handSpeedInvisible", data.handSpeedInvisible);
+    const DataField hint = root["tutorial"];
+    data.firstTime = hint["firstTime"].Number(0.1f, 600, data.firstTime);
+    data.whilePlaying = hint["whilePlaying"].Number(0.1f, 600, data.whilePlaying);
+    data.handSpeedVisible = hint["handSpeedVisible"].Number(0.1f, 100, data.handSpeedVisible);
+    data.handSpeedInvisible = hint["handSpeedInvisible"].Number(0.1f, 100, data.handSpeedInvisible);
 
-    data.stringColor = file.ColorOf(root, "stringColor", "stringColor", data.stringColor);
-    const DataFile::Json& sparkles = file.Array(root, "sparkleColors", "sparkleColors");
-    std::vector<Color> colors;
-    for (size_t i = 0; i < sparkles.size(); ++i) {
-        const std::string field = "sparkleColors[" + std::to_string(i) + "]";
-        colors.push_back(
-            file.ColorOf(DataFile::Json::object({{"c", sparkles[i]}}), "c", field, Color()));
-    }
-    if (!colors.empty()) data.sparkleColors = colors;
+    data.stringColor = root["stringColor"].ColorOf(data.stringColor);
     return data;
 }

@@ -1,13 +1,12 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
 
 // The numbers and colours of the matching scene that a designer tunes: the
 // pairs per set and letters per level, the palette of pair colours, the
 // time a right pair takes to go, the score reward and penalty, the hint's
-// timing and speeds, and the colours of the string.
+// timing and speeds, and the colour of the string.
 struct MatchingSceneData {
     int noOfCardOnEachSide = 4;
     int noOfTotalLetters = 26;
@@ -20,7 +19,6 @@ struct MatchingSceneData {
     float handSpeedVisible = 6;                   // world units per second
     float handSpeedInvisible = 12;                // world units per second
     Color stringColor{1, 0.42f, 0.42f, 1};
-    std::vector<Color> sparkleColors{Color(1, 1, 1, 1)};
 
     // Reads the scene data file. Every problem (a missing or mistyped field,
     // a number out of range, a set size that would need more fillers than

@@ -18,9 +18,10 @@
 #include "core/UIDataManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
-#include "engine/core/Assets.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/fx/EffectSettings.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -40,7 +41,6 @@
 #include "presentation/CharacterAnimationHandler.h"
 #include "presentation/ResizeBackground.h"
 #include "presentation/SoundManager.h"
-#include "presentation/SoundVolumeButtonScript.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -57,6 +57,7 @@ constexpr int celebrationOrder = 40;
 constexpr float cameraSize = 5; // half the height of the world shown
 // Buttons are at least 240 canvas units (a fifth of the screen's height).
 constexpr float buttonSize = 240;
+constexpr Vector2 square{buttonSize, buttonSize};
 // The card columns keep clear of the corner buttons and the screen's edges.
 constexpr float edgeMargin = 40;
 constexpr float cornerClearance = buttonSize + 90;
@@ -68,7 +69,6 @@ constexpr float letterToCard = 0.88f;
 struct Parts {
     MatchingSceneData data;
     Vector2 canvasSize;
-    float canvasScale = 1; // screen pixels per canvas unit
     std::vector<CardScript*> cards;
     StringScript* string = nullptr;
     AnimationControl* avatar = nullptr;
@@ -79,15 +79,6 @@ struct Parts {
     BackButton* toMenu = nullptr;
     BonusLevelTutorialMatchMaking* tutorial = nullptr;
 };
-
-// A picture rasterised at the size it is drawn at, `width` screen pixels
-// wide, so that it is sharp and cheap to draw.
-std::shared_ptr<Sprite> DrawnPicture(const std::string& path, float width) {
-    const float natural = static_cast<float>(Assets::LoadTexture(path)->Width());
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture = Assets::LoadTexture(path, width / natural);
-    return sprite;
-}
 
 std::vector<std::string> Letters(char first) {
     std::vector<std::string> letters;
@@ -105,38 +96,22 @@ void BuildInput(World& world, Camera* camera) {
         world.CreateObject("standaloneInput", holder)->AddComponent<StandaloneInput>();
 }
 
-ParticleSystem* AddConfetti(GameObject* object) {
-    auto* confetti = object->AddComponent<ParticleSystem>();
-    confetti->duration = 2.5f;
-    confetti->rateOverTime = 90;
-    confetti->shape = ParticleSystem::Shape::Line;
-    confetti->width = 18;
-    confetti->direction = -90;
-    confetti->angle = 50;
-    confetti->startLifetime = {2.5f, 3.5f};
-    confetti->startSpeed = {1, 3};
-    confetti->startSize = {0.15f, 0.3f};
-    confetti->rotationSpeed = {-360, 360};
-    confetti->gravity = {0, -2};
-    confetti->squareParticles = true;
-    confetti->fadeOut = false;
-    confetti->startColors = {Color::Hex(0xff6b6b), Color::Hex(0xffd43b), Color::Hex(0x51cf66),
-                             Color::Hex(0x339af0), Color::Hex(0xcc5de8), Color::Hex(0xff922b)};
-    confetti->sortingOrder = celebrationOrder;
-    return confetti;
-}
-
-void BuildSound(World& world) {
+// The sound manager with the celebration's confetti, which it plays.
+void BuildSound(World& world, const DataField& effects) {
     SoundManager* sound = AddSoundManager(world);
     GameObject* celebration = world.CreateObject("celebration", sound->gameObject);
     celebration->transform.localPosition = {0, cameraSize + 0.6f, 0};
-    sound->particle = AddConfetti(celebration);
+    sound->particle = celebration->AddComponent<ParticleSystem>();
+    EffectSettings::Read(effects["celebration"], *sound->particle);
+    sound->particle->sortingOrder = celebrationOrder;
 }
 
 void BuildBackground(World& world) {
     GameObject* background = world.CreateObject("background");
     auto* picture = background->AddComponent<SpriteRenderer>();
-    picture->sprite = DrawnPicture("art/backgrounds/cards.svg", static_cast<float>(Screen::width));
+    const float viewWidth = 2 * cameraSize * Screen::width / static_cast<float>(Screen::height);
+    picture->sprite =
+        SizedPicture("art/backgrounds/cards.svg", viewWidth, Screen::height / (2 * cameraSize));
     picture->sortingOrder = backgroundOrder;
     background->AddComponent<ResizeBackground>();
 }
@@ -165,7 +140,7 @@ void BuildAvatar(World& world, Parts& parts) {
 }
 
 // The string from a card to the finger, sparkling at its free end.
-void BuildString(World& world, Parts& parts) {
+void BuildString(World& world, Parts& parts, const DataField& effects) {
     GameObject* holder = world.CreateObject("string");
     auto* line = holder->AddComponent<LineRenderer>();
     line->SetPositionCount(2);
@@ -175,15 +150,7 @@ void BuildString(World& world, Parts& parts) {
     line->SetEnabled(false);
 
     auto* sparkles = world.CreateObject("sparkles", holder)->AddComponent<ParticleSystem>();
-    sparkles->looping = true;
-    sparkles->duration = 0.5f;
-    sparkles->rateOverTime = 40;
-    sparkles->startLifetime = {0.3f, 0.6f};
-    sparkles->startSpeed = {0.8f, 2.5f};
-    sparkles->startSize = {0.12f, 0.28f};
-    sparkles->gravity = {0, -3};
-    sparkles->sizeOverLifetime = 0.2f;
-    sparkles->startColors = parts.data.sparkleColors;
+    EffectSettings::Read(effects["stringSparkles"], *sparkles);
     sparkles->sortingOrder = sparkleOrder;
 
     parts.string = holder->AddComponent<StringScript>();
@@ -209,7 +176,7 @@ void BuildCards(World& world, GameObject* canvas, Parts& parts) {
     const float height = std::min(slot - rowGap, largestCard);
     const float width = height * 4 / 3;
     const float column = std::max(size.x * 0.28f, cornerClearance + width / 2);
-    const auto face = DrawnPicture("art/cards/card_wide.svg", width * parts.canvasScale);
+    const auto face = CanvasPicture("art/cards/card_wide.svg", width);
 
     GameObject* area = FullScreen(world, canvas, "cards");
     for (int i = 0; i < 2 * n; ++i) {
@@ -230,45 +197,26 @@ void BuildCards(World& world, GameObject* canvas, Parts& parts) {
     }
 }
 
-GameObject* IconButton(World& world, GameObject* parent, const Parts& parts,
-                       const std::string& name, Vector2 anchor, Vector2 position,
-                       const std::string& icon, std::function<void()> onClick,
-                       float side = buttonSize) {
-    GameObject* button = Element(world, parent, name, anchor, position, {side, side});
-    AddImage(button, Color(1, 1, 1), DrawnPicture(icon, side * parts.canvasScale));
-    AddButton(button, std::move(onClick));
-    return button;
-}
-
 void BuildControls(World& world, GameObject* canvas, Parts& parts) {
     // The blocker covers the cards only: the buttons stay usable over it.
     GameObject* blocker = FullScreen(world, canvas, "inputScreen");
     parts.inputScreen = AddImage(blocker, clear);
     parts.inputScreen->raycastTarget = false;
 
-    GameObject* back = IconButton(world, canvas, parts, "matchingBackButton", topLeft, {170, -150},
-                                  "art/ui/back.svg", [] {});
-    parts.toMenu = back->AddComponent<BackButton>();
-    parts.backButton = back->GetComponent<Button>();
-    BackButton* toMenu = parts.toMenu;
+    parts.backButton = AddIconButton(world, canvas, "matchingBackButton", "art/ui/back.svg",
+                                     topLeft, {170, -150}, square, [] {});
+    BackButton* toMenu = parts.toMenu = parts.backButton->gameObject->AddComponent<BackButton>();
     parts.backButton->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
 
-    GameObject* next = IconButton(
-        world, canvas, parts, "nextButton", bottomRight, {-230, 220}, "art/ui/next.svg",
-        [] { MatchingBonusRoundManager::instance->OnNextButtonClick(); }, buttonSize * 1.2f);
-    parts.nextButton = next->GetComponent<Button>();
-    next->AddComponent<ButtonAnimation>();
+    parts.nextButton = AddIconButton(
+        world, canvas, "nextButton", "art/ui/next.svg", bottomRight, {-230, 220}, square * 1.2f,
+        [] { MatchingBonusRoundManager::instance->OnNextButtonClick(); });
+    parts.nextButton->gameObject->AddComponent<ButtonAnimation>();
 
-    GameObject* sound =
-        Element(world, canvas, "soundButton", topRight, {-170, -150}, {buttonSize, buttonSize});
-    auto* script = sound->AddComponent<SoundVolumeButtonScript>();
-    script->fullSoundImage = DrawnPicture("art/ui/sound_on.svg", buttonSize * parts.canvasScale);
-    script->noSoundImage = DrawnPicture("art/ui/sound_off.svg", buttonSize * parts.canvasScale);
-    script->soundButtonImage = AddImage(sound, Color(1, 1, 1), script->fullSoundImage);
-    AddButton(sound, [script] { script->OnSoundStatusChange(); });
+    AddSoundButton(world, canvas, {-170, -150}, buttonSize);
 
     // The running score, small and out of the way at the top.
-    GameObject* scoreArea = Element(world, canvas, "scoreData", {0.5f, 1}, {0, -60}, {360, 80});
+    GameObject* scoreArea = Element(world, canvas, "scoreData", {0.5f, 1}, {0, -60}, {260, 76});
     AddImage(scoreArea, Color(1, 1, 1, 0.55f), nullptr, false);
     parts.score->scoreData = AddLabel(world, scoreArea, "scoreText", "0", 44, Color::Hex(0x1c3d5a));
 }
@@ -280,7 +228,7 @@ void BuildTutorial(World& world, Parts& parts) {
     top->AddComponent<Canvas>()->sortingOrder = 1;
     const Vector2 size{260, 303};
     Image* hand = AddImage(Element(world, top, "hand", bottomLeft, {0, 0}, size), Color(1, 1, 1),
-                           DrawnPicture("art/hand.svg", size.x * parts.canvasScale), false);
+                           CanvasPicture("art/hand.svg", size.y), false);
     hand->rectTransform().pivot = {0.27f, 0.88f}; // the fingertip
     hand->gameObject->SetActive(false);
 
@@ -337,6 +285,8 @@ void BuildGame(World& world, Parts& parts) {
 void BuildMatchingScene(World& world) {
     Parts parts;
     parts.data = MatchingSceneData::Load("data/matching.json");
+    const DataFile effectFile("data/effects.json");
+    const DataField effects = effectFile.Root()["matching"];
 
     GameObject* cam = world.CreateObject("Main Camera");
     cam->transform.localPosition = {0, 0, -10};
@@ -346,19 +296,17 @@ void BuildMatchingScene(World& world) {
     // The input manager reads the pointer before the interface and the hint use it.
     BuildInput(world, camera);
     world.CreateObject("EventSystem")->AddComponent<EventSystem>();
-    BuildSound(world);
+    BuildSound(world, effects);
     BuildBackground(world);
     BuildAvatar(world, parts);
-    BuildString(world, parts);
+    BuildString(world, parts, effects);
 
     parts.score = world.CreateObject("ScoreManager")->AddComponent<ScoreManager>();
     parts.score->timeReward = parts.data.timeReward;
     parts.score->timePenalty = parts.data.timePenalty;
 
     GameObject* canvas = world.CreateObject("Canvas");
-    const Canvas* layout = canvas->AddComponent<Canvas>();
-    parts.canvasSize = layout->Size();
-    parts.canvasScale = layout->ScaleFactor();
+    parts.canvasSize = canvas->AddComponent<Canvas>()->Size();
     BuildCards(world, canvas, parts);
     BuildControls(world, canvas, parts);
     BuildTutorial(world, parts);

@@ -70,15 +70,15 @@ template <class Pulsing> void Pulse(const DataField& tuning, const char* name, P
     pulsing->scaleFactor = tuning["scaleFactor"][name].Number(0, 1, pulsing->scaleFactor);
 }
 
-// The scene's sound manager on an object of its own, with its three players
-// and the game's sound list. Add it before anything that plays a sound when
-// it wakes.
 // A button that is a picture: `art` drawn at the button's size, `onClick`
 // called when it is pressed.
 Button* AddIconButton(World& world, GameObject* parent, const std::string& name,
                       const std::string& art, Vector2 anchor, Vector2 position, Vector2 size,
                       std::function<void()> onClick);
 
+// The scene's sound manager on an object of its own, with its three players
+// and the game's sound list. Add it before anything that plays a sound when
+// it wakes.
 SoundManager* AddSoundManager(World& world);
 // The square button "soundButton" that turns the sound on and off and shows
 // which it is, `size` canvas units big, its centre `position` from the top

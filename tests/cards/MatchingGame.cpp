@@ -24,10 +24,12 @@ constexpr float frame = 1.0f / 60;
 }
 
 MatchingGame::MatchingGame(const Setup& setup)
-    : harness([&](Store& store) {
-          store.SetString("Version", Constants::VersionControl);
-          store.SetInt("LevelList", setup.progress);
-      }) {
+    : harness(
+          [&](Store& store) {
+              store.SetString("Version", Constants::VersionControl);
+              store.SetInt("LevelList", setup.progress);
+          },
+          setup.width, setup.height) {
     Random::Seed(setup.seed);
     checkMode::modeset = setup.mode;
     ModuleHandler::BonusRoundMatchMakingLevel(setup.caseCode);

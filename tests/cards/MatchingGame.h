@@ -23,6 +23,7 @@ class MatchingGame {
         int caseCode = 2; // 1 small letters, 2 capital letters
         int progress = 1; // "LevelList"
         unsigned seed = 7;
+        int width = 1280, height = 720;
     };
     explicit MatchingGame(const Setup& setup);
     MatchingGame() : MatchingGame(Setup{}) {}

@@ -9,6 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/CardSetHandler.h"
+#include "cards/MatchingGame.h"
+#include "cards/RandomLetterGenerator.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
@@ -65,9 +68,30 @@ TEST(SceneData, BothScenesBuildFromTheGamesDataWithoutAFault) {
         SceneHarness menu;
         menu.world().Frame(1.0f / 60);
     }
-    ReadingGame reading;
-    reading.Wait(0.5);
+    {
+        ReadingGame reading;
+        reading.Wait(0.5);
+    }
+    MatchingGame matching;
+    matching.Wait(0.5);
     EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+}
+
+// A set size that would need a letter twice in a set is refused by name,
+// and the other numbers still read.
+TEST(SceneData, TheMatchingSceneRefusesASetSizeThatCannotDealTheLetters) {
+    const EditedAssets assets({{"matching.json", [](json& matching) {
+                                    matching["noOfCardOnEachSide"] = 8;
+                                    matching["cardHideTime"] = 1.25;
+                                }}});
+    LoggedProblems errors(LogLevel::Error);
+    MatchingGame matching;
+    ASSERT_EQ(errors.lines.size(), 1u) << errors.lines.back();
+    EXPECT_EQ(errors.lines[0], "Data file data/matching.json: noOfCardOnEachSide cannot deal 26 "
+                               "letters without a letter twice in a set; 4 is used");
+    EXPECT_EQ(matching.Handler().cards.size(), 8u);
+    EXPECT_EQ(matching.Generator().totalPart, 7);
+    EXPECT_FLOAT_EQ(matching.Handler().CardHideTime, 1.25f);
 }
 
 // An editor's change to the data shows in the scene; a bad value is named

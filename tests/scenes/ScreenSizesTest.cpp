@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardScript.h"
+#include "cards/MatchingGame.h"
 #include "core/Constants.h"
 #include "core/EventManager.h"
 #include "engine/OffscreenFrame.h"
@@ -17,6 +19,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "presentation/CarousalAnimation.h"
 #include "reading/CharacterRelease.h"
 #include "reading/ReadingGame.h"
@@ -178,6 +181,61 @@ TEST_P(ScreenSizes, TheLevelMapDrawsItsButtonsAndTheAvatar) {
     GameObject* avatar = game.world().Find("BoyA");
     ASSERT_NE(avatar, nullptr) << "not shown";
     ExpectAvatarDrawn(game.world(), *avatar->GetComponent<SkeletonGraphic>());
+}
+
+bool Overlap(const Footprint& a, const Footprint& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+Footprint RectOf(const GameObject& element) {
+    float x, y, w, h;
+    RectTransform::Of(const_cast<GameObject&>(element)).ScreenRect(x, y, w, h);
+    return {static_cast<int>(w * h), static_cast<int>(x), static_cast<int>(y),
+            static_cast<int>(x + w), static_cast<int>(y + h)};
+}
+
+// Two columns of four cards, each big enough for a child's finger, wholly on
+// the screen, clear of each other, of the buttons and of the avatar, with
+// its letter drawn inside it.
+TEST_P(ScreenSizes, TheMatchingSceneFitsItsCardsButtonsAndAvatar) {
+    MatchingGame::Setup setup;
+    setup.width = GetParam().width;
+    setup.height = GetParam().height;
+    MatchingGame game(setup);
+    game.WaitForPlay();
+    World& world = game.world();
+    for (const char* button : {"matchingBackButton", "soundButton"})
+        ExpectButtonDrawn(world, button);
+    GameObject* avatar = world.Find("avatar");
+    ASSERT_NE(avatar, nullptr);
+    const Footprint body = FootprintOf(world, *avatar->GetComponent<SkeletonAnimation>());
+    const float height = static_cast<float>(Screen::height);
+    EXPECT_GT(body.pixels, 0.03f * height * height) << "drawn at its size";
+    EXPECT_LT(body.bottom, Screen::height + 1);
+
+    std::vector<Footprint> taken = {RectOf(*world.Find("matchingBackButton")),
+                                    RectOf(*world.Find("soundButton")),
+                                    RectOf(*world.Find("scoreData")), body};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE("Card" + std::to_string(i));
+        const GameObject& card = *game.Card(i).gameObject;
+        const Footprint place = RectOf(card);
+        EXPECT_GE(place.left, 0);
+        EXPECT_GE(place.top, 0);
+        EXPECT_LE(place.right, Screen::width);
+        EXPECT_LE(place.bottom, Screen::height);
+        EXPECT_GT(place.bottom - place.top, 0.17f * height) << "a finger's size";
+        for (const Footprint& other : taken)
+            EXPECT_FALSE(Overlap(place, other));
+        taken.push_back(place);
+        const Footprint letter = FootprintOf(world, *game.Card(i).cardText);
+        EXPECT_GT(letter.bottom - letter.top, 0.4f * (place.bottom - place.top)) << "big";
+        EXPECT_GT(letter.left, place.left);
+        EXPECT_GT(letter.top, place.top);
+        EXPECT_LT(letter.right, place.right);
+        EXPECT_LT(letter.bottom, place.bottom);
+    }
+    game.ClearSet();
+    ExpectButtonDrawn(world, "nextButton");
 }
 
 // The next arrow and the song's button are far apart: a child who taps next
