@@ -1,0 +1,161 @@
+#include "PostgresStorage.h"
+
+#include "Secret.h"
+
+#include <pqxx/pqxx>
+
+#include <iterator>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The same history as the SQLite schema: each step brings the schema from the version before
+// it to its own number.
+const char* const kSteps[] = {
+    R"(CREATE TABLE schema_version (version INTEGER NOT NULL);
+       CREATE TABLE players (
+           number BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+           device_id TEXT NOT NULL UNIQUE,
+           secret TEXT NOT NULL UNIQUE);
+       CREATE TABLE entries (
+           id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+           player BIGINT NOT NULL REFERENCES players (number),
+           level SMALLINT NOT NULL CHECK (level BETWEEN 0 AND 7),
+           score DOUBLE PRECISION NOT NULL);
+       CREATE INDEX entries_by_level ON entries (level, score, id);)",
+    R"(CREATE TABLE best (
+           level SMALLINT NOT NULL,
+           player BIGINT NOT NULL REFERENCES players (number),
+           score DOUBLE PRECISION NOT NULL,
+           entry BIGINT NOT NULL REFERENCES entries (id),
+           PRIMARY KEY (level, player));
+       CREATE INDEX best_ranking ON best (level, score, entry) INCLUDE (player);
+       INSERT INTO best (level, player, score, entry)
+           SELECT DISTINCT ON (level, player) level, player, score, id FROM entries
+           ORDER BY level, player, score, id;
+       DROP INDEX entries_by_level;)",
+};
+static_assert(std::size(kSteps) == Storage::kSchemaVersion);
+
+// Held while a process upgrades the schema, so that services starting together take turns.
+constexpr long long kMigrationLock = 0x4c54'4c42;
+
+void Migrate(pqxx::connection& connection) {
+    pqxx::work work(connection);
+    work.exec_params("SELECT pg_advisory_xact_lock($1)", kMigrationLock);
+    int version = 0;
+    if (work.exec1("SELECT to_regclass('schema_version') IS NOT NULL")[0].as<bool>()) {
+        const pqxx::result rows = work.exec("SELECT version FROM schema_version");
+        if (!rows.empty()) version = rows[0][0].as<int>();
+    }
+    if (version > Storage::kSchemaVersion)
+        throw StorageError("the database has schema version " + std::to_string(version) +
+                           ", newer than this service's " +
+                           std::to_string(Storage::kSchemaVersion));
+    for (; version < Storage::kSchemaVersion; ++version) {
+        work.exec(kSteps[version]);
+        work.exec("DELETE FROM schema_version");
+        work.exec_params("INSERT INTO schema_version (version) VALUES ($1)", version + 1);
+    }
+    work.commit();
+}
+
+} // namespace
+
+class PostgresStorage::Connection {
+  public:
+    explicit Connection(const std::string& url) : connection(url) {
+        Migrate(connection);
+        connection.prepare("by_device", "SELECT number, secret FROM players WHERE device_id = $1");
+        connection.prepare("add_player", "INSERT INTO players (device_id, secret) VALUES ($1, $2) "
+                                         "ON CONFLICT (device_id) DO NOTHING RETURNING number, "
+                                         "secret");
+        // One statement: find the player, record the entry, keep it when it is the best.
+        connection.prepare(
+            "update_level",
+            "WITH p AS (SELECT number FROM players WHERE secret = $1::text), "
+            "e AS (INSERT INTO entries (player, level, score) "
+            "      SELECT number, $2::smallint, $3::double precision FROM p "
+            "      RETURNING id, player, level, score), "
+            "b AS (INSERT INTO best (level, player, score, entry) "
+            "      SELECT level, player, score, id FROM e ON CONFLICT (level, player) "
+            "      DO UPDATE SET score = excluded.score, entry = excluded.entry "
+            "      WHERE excluded.score < best.score) "
+            "SELECT id FROM e");
+        connection.prepare("ranking", "SELECT player, score FROM best WHERE level = $1::smallint "
+                                      "ORDER BY score, entry LIMIT $2::integer");
+    }
+
+    pqxx::connection connection;
+};
+
+// Runs `work` on a pooled connection. Database faults come out as StorageError; a connection
+// that broke on the way is not given back to the pool.
+template <class Work> auto PostgresStorage::Use(Work work) {
+    try {
+        auto lease = pool.Acquire();
+        try {
+            return work(lease->connection);
+        } catch (const pqxx::broken_connection&) {
+            lease.Discard();
+            throw;
+        }
+    } catch (const pqxx::failure& e) {
+        throw StorageError(e.what());
+    } catch (const pqxx::usage_error& e) {
+        throw StorageError(e.what());
+    }
+}
+
+PostgresStorage::PostgresStorage(const std::string& url, int connections)
+    : url(url), pool([this] { return std::make_unique<Connection>(this->url); },
+                     static_cast<std::size_t>(connections)) {
+    Use([](pqxx::connection&) { return 0; }); // connects and upgrades now, to fail at start
+}
+
+PostgresStorage::~PostgresStorage() = default;
+
+Player PostgresStorage::Login(const std::string& deviceId) {
+    return Use([&](pqxx::connection& connection) {
+        pqxx::nontransaction tx(connection);
+        pqxx::result rows = tx.exec_prepared("by_device", deviceId);
+        // Another service process may add the same device between the two statements; the
+        // insert then adds nothing and the second look finds its row.
+        if (rows.empty()) rows = tx.exec_prepared("add_player", deviceId, NewSecret());
+        if (rows.empty()) rows = tx.exec_prepared("by_device", deviceId);
+        if (rows.empty()) throw StorageError("a new player was not stored");
+        return Player{rows[0][0].as<long long>(), rows[0][1].as<std::string>()};
+    });
+}
+
+std::optional<StoredEntry> PostgresStorage::UpdateLevel(const std::string& userId, int level,
+                                                        double score) {
+    return Use([&](pqxx::connection& connection) -> std::optional<StoredEntry> {
+        pqxx::nontransaction tx(connection);
+        const pqxx::result rows = tx.exec_prepared("update_level", userId, level, score);
+        if (rows.empty()) return std::nullopt;
+        return StoredEntry{rows[0][0].as<long long>(), level, score};
+    });
+}
+
+std::vector<RankRow> PostgresStorage::Leaderboard(int level, int limit) {
+    return Use([&](pqxx::connection& connection) {
+        pqxx::nontransaction tx(connection);
+        std::vector<RankRow> rows;
+        for (const pqxx::row& row : tx.exec_prepared("ranking", level, limit))
+            rows.push_back({row[0].as<long long>(), row[1].as<double>()});
+        return rows;
+    });
+}
+
+bool PostgresStorage::Ping() {
+    try {
+        return Use([](pqxx::connection& connection) {
+            pqxx::nontransaction tx(connection);
+            return tx.exec1("SELECT 1")[0].as<int>() == 1;
+        });
+    } catch (const StorageError&) {
+        return false;
+    }
+}

@@ -1,0 +1,88 @@
+#include "Server.h"
+
+#include "Log.h"
+#include "Session.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <algorithm>
+#include <chrono>
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+namespace {
+
+constexpr std::chrono::milliseconds kAcceptRetry{100};
+
+} // namespace
+
+Server::Server(asio::io_context& io, const tcp::endpoint& endpoint, RequestHandler& handler,
+               bool accessLog)
+    : io(io), acceptor(asio::make_strand(io)), retry(acceptor.get_executor()), handler(handler),
+      accessLog(accessLog) {
+    acceptor.open(endpoint.protocol());
+    acceptor.set_option(asio::socket_base::reuse_address(true));
+    acceptor.bind(endpoint);
+    acceptor.listen(asio::socket_base::max_listen_connections);
+    local = acceptor.local_endpoint();
+}
+
+void Server::Start() {
+    asio::post(acceptor.get_executor(), [this] { Accept(); });
+}
+
+void Server::Stop() {
+    asio::post(acceptor.get_executor(), [this] {
+        boost::system::error_code ignored;
+        acceptor.close(ignored);
+        retry.cancel();
+    });
+    std::lock_guard lock(mutex);
+    stopping = true;
+    for (const auto& weak : sessions)
+        if (auto session = weak.lock()) session->Stop();
+}
+
+bool Server::Drained() {
+    std::lock_guard lock(mutex);
+    std::erase_if(sessions, [](const auto& weak) { return weak.expired(); });
+    return sessions.empty();
+}
+
+void Server::Accept() {
+    if (!acceptor.is_open()) return;
+    acceptor.async_accept(asio::make_strand(io), [this](auto error, tcp::socket socket) {
+        OnAccept(error, std::move(socket));
+    });
+}
+
+void Server::OnAccept(boost::system::error_code error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted) return;
+    if (error) {
+        // Most often the process is out of file descriptors: wait for connections to end.
+        if (!failing) LogLine("cannot accept a connection: " + error.message());
+        failing = true;
+        retry.expires_after(kAcceptRetry);
+        retry.async_wait([this](boost::system::error_code waited) {
+            if (!waited) Accept();
+        });
+        return;
+    }
+    failing = false;
+    socket.set_option(tcp::no_delay(true), error);
+
+    auto session = std::make_shared<Session>(std::move(socket), handler, accessLog);
+    {
+        std::lock_guard lock(mutex);
+        if (sessions.size() >= pruneAt) {
+            std::erase_if(sessions, [](const auto& weak) { return weak.expired(); });
+            pruneAt = std::max<std::size_t>(1024, 2 * sessions.size());
+        }
+        sessions.push_back(session);
+        if (stopping) session->Stop();
+    }
+    session->Start();
+    Accept();
+}

@@ -1,0 +1,160 @@
+#include "Session.h"
+
+#include "Log.h"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+namespace {
+
+// A request, headers and body, must arrive within this time, and so must the next one on a
+// kept-alive connection; a slow or silent client cannot hold a connection for ever.
+constexpr std::chrono::seconds kRequestTimeout{30};
+constexpr std::chrono::seconds kWriteTimeout{30};
+// How long a closing connection waits for the client to stop sending.
+constexpr std::chrono::seconds kDrainTimeout{1};
+// Headers are a few hundred bytes for the game.
+constexpr std::uint32_t kMaxHeaderBytes = 8192;
+
+// True when the bytes received are not HTTP; false when the client only went away.
+bool IsMalformed(boost::beast::error_code error) {
+    return error.category() == http::make_error_code(http::error::end_of_stream).category() &&
+           error != http::error::end_of_stream && error != http::error::partial_message;
+}
+
+} // namespace
+
+Session::Session(asio::ip::tcp::socket socket, RequestHandler& handler, bool accessLog)
+    : stream(std::move(socket)), handler(handler), accessLog(accessLog) {
+    if (accessLog) {
+        error_code ignored;
+        const auto endpoint = stream.socket().remote_endpoint(ignored);
+        peer = endpoint.address().to_string() + ":" + std::to_string(endpoint.port());
+    }
+}
+
+void Session::Start() {
+    asio::dispatch(stream.get_executor(), [self = shared_from_this()] { self->ReadHeader(); });
+}
+
+void Session::Stop() {
+    asio::post(stream.get_executor(), [self = shared_from_this()] {
+        self->stopping = true;
+        // Nothing of a next request has come: there is nothing in flight to finish.
+        if (self->waiting && self->buffer.size() == 0 && !self->parser->got_some())
+            self->stream.cancel();
+    });
+}
+
+void Session::ReadHeader() {
+    if (stopping) return Close();
+    parser.emplace();
+    parser->header_limit(kMaxHeaderBytes);
+    parser->body_limit(RequestHandler::kMaxBodyBytes);
+    waiting = true;
+    stream.expires_after(kRequestTimeout);
+    http::async_read_header(
+        stream, buffer, *parser,
+        [self = shared_from_this()](error_code error, std::size_t) { self->OnHeader(error); });
+}
+
+void Session::OnHeader(error_code error) {
+    waiting = false;
+    started = std::chrono::steady_clock::now();
+    if (error) return OnReadError(error);
+    if (beast::iequals(parser->get()[http::field::expect], "100-continue")) {
+        goAhead = {http::status::continue_, parser->get().version()};
+        http::async_write(stream, goAhead,
+                          [self = shared_from_this()](error_code error, std::size_t) {
+                              if (error) return self->Close();
+                              self->ReadBody();
+                          });
+        return;
+    }
+    ReadBody();
+}
+
+void Session::ReadBody() {
+    http::async_read(
+        stream, buffer, *parser,
+        [self = shared_from_this()](error_code error, std::size_t) { self->OnBody(error); });
+}
+
+void Session::OnBody(error_code error) {
+    if (error) return OnReadError(error);
+    Answer();
+}
+
+void Session::OnReadError(error_code error) {
+    // A declared length over the limit is found with the headers, so such a body is refused
+    // before it is sent; a chunked one is refused when it grows past the limit.
+    if (error == http::error::body_limit) return RefuseAndClose(413, "the body is over 4096 bytes");
+    if (error == http::error::header_limit) return RefuseAndClose(431, "headers too large");
+    if (IsMalformed(error)) return RefuseAndClose(400, "malformed request");
+    Close(); // the client went away, fell silent, or the service stops
+}
+
+void Session::Answer() {
+    const auto& request = parser->get();
+    HttpRequest asked{std::string(request.method_string()), std::string(request.target()),
+                      std::string(request[http::field::content_type]), request.body()};
+    const HttpResponse answer = handler.Handle(asked);
+    Write(answer, request.keep_alive() && !stopping);
+}
+
+void Session::Write(const HttpResponse& answer, bool keepAlive) {
+    // A request that could not be read may have no version; such get HTTP/1.1.
+    const unsigned version = parser->get().version() >= 10 ? parser->get().version() : 11;
+    response = {static_cast<http::status>(answer.status), version};
+    response.set(http::field::content_type, answer.contentType);
+    response.body() = answer.body;
+    response.keep_alive(keepAlive);
+    response.prepare_payload();
+    if (accessLog) {
+        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - started);
+        LogLine(peer + " " + std::string(parser->get().method_string()) + " " +
+                std::string(parser->get().target()) + " " + std::to_string(answer.status) + " " +
+                std::to_string(took.count()) + "us");
+    }
+    stream.expires_after(kWriteTimeout);
+    http::async_write(stream, response,
+                      [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
+                          self->OnWrite(keepAlive, error);
+                      });
+}
+
+void Session::OnWrite(bool keepAlive, error_code error) {
+    if (error || !keepAlive) return Close();
+    ReadHeader();
+}
+
+void Session::RefuseAndClose(int status, const std::string& message) {
+    Write(RequestHandler::Refusal(status, message), false);
+}
+
+void Session::Close() {
+    if (closing) return;
+    closing = true;
+    error_code ignored;
+    stream.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    stream.expires_after(kDrainTimeout);
+    Drain();
+}
+
+void Session::Drain() {
+    stream.async_read_some(asio::buffer(drained),
+                           [self = shared_from_this()](error_code error, std::size_t) {
+                               if (!error) return self->Drain();
+                               error_code ignored;
+                               self->stream.socket().close(ignored);
+                           });
+}

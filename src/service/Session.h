@@ -1,0 +1,61 @@
+#pragma once
+#include "RequestHandler.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+// One client connection. It reads requests one after another on the same connection, answers
+// each through the handler and writes the answer back. It lives while one of its operations is
+// pending; all of them run on the connection's own strand.
+class Session : public std::enable_shared_from_this<Session> {
+  public:
+    Session(boost::asio::ip::tcp::socket socket, RequestHandler& handler, bool accessLog);
+
+    void Start();
+    // Ends the session after the request in flight, if any, has been answered; a connection
+    // waiting for its next request is closed at once. May be called from any thread.
+    void Stop();
+
+  private:
+    using error_code = boost::beast::error_code;
+
+    void ReadHeader();
+    void OnHeader(error_code error);
+    void ReadBody();
+    void OnBody(error_code error);
+    void OnReadError(error_code error);
+    void Answer();
+    void Write(const HttpResponse& answer, bool keepAlive);
+    void OnWrite(bool keepAlive, error_code error);
+    // Sends a refusal for a request that cannot be read to its end, then closes.
+    void RefuseAndClose(int status, const std::string& message);
+    // Closes after letting the client read what was sent: what it still sends is read and
+    // dropped for a moment, since closing with unread data would reset the connection and
+    // could destroy the answer before the client has read it.
+    void Close();
+    void Drain();
+
+    boost::beast::tcp_stream stream;
+    boost::beast::flat_buffer buffer;
+    std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
+    boost::beast::http::response<boost::beast::http::string_body> response;
+    boost::beast::http::response<boost::beast::http::empty_body> goAhead;
+    std::array<char, 4096> drained;
+    RequestHandler& handler;
+    const bool accessLog;
+    std::string peer;
+    std::chrono::steady_clock::time_point started;
+    bool waiting = false; // for the first byte of the next request
+    bool stopping = false;
+    bool closing = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include "Pool.h"
+#include "Storage.h"
+
+#include <mutex>
+#include <string>
+
+// Players and scores in one SQLite file in WAL mode, so that readers never wait for the writer.
+// Each update is committed before it is acknowledged; with synchronous=NORMAL a commit survives
+// the service being killed, though not the machine losing power before the next checkpoint.
+// Writers of this process take turns on a mutex instead of meeting in SQLite's busy handler,
+// which sleeps; other processes on the same file are waited for up to a few seconds.
+class SqliteStorage : public Storage {
+  public:
+    // ":memory:" keeps everything in memory, on a single connection.
+    SqliteStorage(const std::string& path, int connections);
+    ~SqliteStorage() override;
+
+    Player Login(const std::string& deviceId) override;
+    std::optional<StoredEntry> UpdateLevel(const std::string& userId, int level,
+                                           double score) override;
+    std::vector<RankRow> Leaderboard(int level, int limit) override;
+    bool Ping() override;
+
+  private:
+    class Connection;
+
+    std::string path;
+    std::mutex writeMutex;
+    Pool<Connection> pool;
+};

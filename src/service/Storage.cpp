@@ -1,0 +1,12 @@
+#include "Storage.h"
+
+#include "PostgresStorage.h"
+#include "SqliteStorage.h"
+
+std::unique_ptr<Storage> OpenStorage(const std::string& url, int connections) {
+    if (url.starts_with("sqlite:"))
+        return std::make_unique<SqliteStorage>(url.substr(7), connections);
+    if (url.starts_with("postgresql://") || url.starts_with("postgres://"))
+        return std::make_unique<PostgresStorage>(url, connections);
+    throw StorageError("unknown kind of database: " + url);
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A player as the service knows it: the public number shown on the boards and the secret user
+// id that only its device holds and that authorises its score updates.
+struct Player {
+    long long number = 0;
+    std::string userId;
+};
+
+// One score as recorded by an update.
+struct StoredEntry {
+    long long levelId = 0;
+    int level = 0;
+    double score = 0;
+};
+
+// One row of a ranking: a player's public number and best score.
+struct RankRow {
+    long long player = 0;
+    double score = 0;
+};
+
+// Raised when the database cannot be reached or refuses a statement.
+class StorageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where players and scores are kept. Implementations are safe to call from several threads at
+// once and keep nothing in memory that another service process sharing the database could miss.
+class Storage {
+  public:
+    // The schema this build writes; older databases are upgraded when opened.
+    static constexpr int kSchemaVersion = 2;
+
+    virtual ~Storage() = default;
+
+    // The player of this device, created with a fresh secret on its first login.
+    virtual Player Login(const std::string& deviceId) = 0;
+    // Records a score for the player holding `userId` and keeps it as that player's best for the
+    // level when it is lower than the best so far. Nothing when no player holds that secret.
+    virtual std::optional<StoredEntry> UpdateLevel(const std::string& userId, int level,
+                                                   double score) = 0;
+    // Each player's best score for `level`, lowest first; equal scores in the order they were
+    // reached. At most `limit` rows.
+    virtual std::vector<RankRow> Leaderboard(int level, int limit) = 0;
+    // True when the database answers.
+    virtual bool Ping() = 0;
+};
+
+// Opens "sqlite:PATH" or "postgresql://..." (also "postgres://..."), creating or upgrading the
+// schema, with at most `connections` connections in use at once. Throws StorageError.
+std::unique_ptr<Storage> OpenStorage(const std::string& url, int connections);
