@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika
   festival festvox-us-slt-hts flite sox
-  libboost-dev libpqxx-dev postgresql wrk clang
+  libboost-dev libpqxx-dev postgresql wrk clang curl
 )
 # `install-deps.sh --voice-check` also installs the speech recognizer that
 # tools/voices/check_voices.py listens with; the build and tests never need it.

@@ -119,12 +119,12 @@ SIGTERM or SIGINT stops the service: requests in flight are answered first.
 }
 
 std::string Options::DefaultDatabase() {
-    std::string folder;
+    std::string url = "sqlite:";
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        folder = data;
+        url.append(data);
     else if (const char* home = std::getenv("HOME"); home && *home)
-        folder = std::string(home) + "/.local/share";
+        url.append(home).append("/.local/share");
     else
-        folder = ".";
-    return "sqlite:" + folder + "/lettertrain/leaderboard.sqlite";
+        url.append(".");
+    return url.append("/lettertrain/leaderboard.sqlite");
 }

@@ -81,13 +81,18 @@ HttpResponse Leaderboard(Storage& storage, const Form& form) {
     const std::optional<int> level = ParseLevel(*levelText);
     if (!level) return Refuse(400, "level must be a whole number from 0 to 7");
 
-    json rows = json::array();
-    const std::string levelName = std::to_string(*level);
-    for (const RankRow& row : storage.Leaderboard(*level, RequestHandler::kLeaderboardRows))
-        rows.push_back({{"userId", std::to_string(row.player)},
-                        {"level", levelName},
-                        {"score", FormatScore(row.score)}});
-    return Reply(200, true, "leaderboard", {{"levelData", std::move(rows)}});
+    // The ranking is the call made most often, and its rows hold only digits, signs and
+    // points, so its JSON is written directly rather than built as a tree.
+    const std::string rowLevel = R"(","level":")" + std::to_string(*level) + R"(","score":")";
+    std::string body = R"({"data":{"levelData":[)";
+    const char* separator = "";
+    for (const RankRow& row : storage.Leaderboard(*level, RequestHandler::kLeaderboardRows)) {
+        body.append(separator).append(R"({"userId":")").append(std::to_string(row.player));
+        body.append(rowLevel).append(FormatScore(row.score)).append(R"("})");
+        separator = ",";
+    }
+    body.append(R"(]},"message":"leaderboard","status":true})");
+    return {200, "application/json", std::move(body)};
 }
 
 std::optional<Call> FindCall(std::string_view path) {

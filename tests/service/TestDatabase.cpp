@@ -26,6 +26,10 @@ std::string BackendName(const testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
 }
 
+void PrintTo(Backend backend, std::ostream* out) {
+    *out << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL");
+}
+
 TestDatabase::TestDatabase(Backend backend) : backend(backend) {
     url = backend == Backend::Sqlite ? "sqlite:" + folder.File("leaderboard.sqlite")
                                      : PostgresCluster::Shared().CreateDatabase();

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 enum class Backend { Sqlite, Postgres };
 
 // Names the cases of a test run on both back ends ("Sqlite", "Postgres").
 std::string BackendName(const testing::TestParamInfo<Backend>& info);
+void PrintTo(Backend backend, std::ostream* out);
 
 // An empty database for one test: a SQLite file in a temporary folder, or a new database in
 // the tests' own PostgreSQL cluster. The test may also run SQL on it directly, to lay out an
