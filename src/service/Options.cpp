@@ -39,9 +39,12 @@ bool ParseListen(std::string_view text, Options& options) {
     return true;
 }
 
-bool IsDatabaseUrl(std::string_view url) {
-    if (url.starts_with("sqlite:")) return url.size() > 7;
+bool IsPostgresUrl(std::string_view url) {
     return url.starts_with("postgresql://") || url.starts_with("postgres://");
+}
+
+bool IsDatabaseUrl(std::string_view url) {
+    return (url.starts_with("sqlite:") && url.size() > 7) || IsPostgresUrl(url);
 }
 
 } // namespace
@@ -58,7 +61,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
             value = name.substr(equals + 1);
             name.resize(equals);
         }
-        const bool takesValue = name == "--listen" || name == "--db" || name == "--threads";
+        const bool takesValue =
+            name == "--listen" || name == "--db" || name == "--replica" || name == "--threads";
         if (takesValue && !value) {
             if (i + 1 == args.size()) {
                 options.error = name + " needs a value";
@@ -78,6 +82,11 @@ Options Options::Parse(const std::vector<std::string>& args) {
             else
                 options.error =
                     "--db wants sqlite:PATH or postgresql://..., got \"" + *value + "\"";
+        } else if (name == "--replica") {
+            if (IsPostgresUrl(*value))
+                options.replica = *value;
+            else
+                options.error = "--replica wants postgresql://..., got \"" + *value + "\"";
         } else if (name == "--threads") {
             if (const auto threads = ParseWhole(*value, 1, kMaxThreads))
                 options.threads = static_cast<int>(*threads);
@@ -96,6 +105,8 @@ Options Options::Parse(const std::vector<std::string>& args) {
             options.error = "unexpected argument \"" + name + "\"";
         }
     }
+    if (options.error.empty() && !options.replica.empty() && !IsPostgresUrl(options.database))
+        options.error = "--replica goes with a PostgreSQL --db";
     return options;
 }
 
@@ -109,6 +120,8 @@ user/update-level and user/leaderboard, and GET /healthz.
                          port 0 lets the system choose, the start line says which)
   --db URL               sqlite:PATH (default sqlite:$XDG_DATA_HOME/lettertrain/leaderboard.sqlite)
                          or postgresql://USER@HOST:PORT/DATABASE
+  --replica URL          a read-only replica of the PostgreSQL database to read the
+                         rankings from (postgresql://...); the rest goes to --db
   --threads N            threads serving requests, 1 to 256 (default: one per processor)
   --access-log           log one line per request
   --help                 print this help and exit

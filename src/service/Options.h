@@ -7,6 +7,7 @@ struct Options {
     std::string host = "127.0.0.1";
     unsigned short port = 8087;
     std::string database; // "sqlite:PATH" or a PostgreSQL URL
+    std::string replica;  // a read-only PostgreSQL replica for the rankings; empty for none
     int threads = 1;
     bool accessLog = false;
     bool help = false;

@@ -65,7 +65,11 @@ void Migrate(pqxx::connection& connection) {
 
 class PostgresStorage::Connection {
   public:
-    explicit Connection(const std::string& url) : connection(url) {
+    // A connection to a read-only replica neither upgrades the schema nor writes.
+    Connection(const std::string& url, bool toReplica) : connection(url) {
+        connection.prepare("ranking", "SELECT player, score FROM best WHERE level = $1::smallint "
+                                      "ORDER BY score, entry LIMIT $2::integer");
+        if (toReplica) return;
         Migrate(connection);
         connection.prepare("by_device", "SELECT number, secret FROM players WHERE device_id = $1");
         connection.prepare("add_player", "INSERT INTO players (device_id, secret) VALUES ($1, $2) "
@@ -83,8 +87,6 @@ class PostgresStorage::Connection {
             "      DO UPDATE SET score = excluded.score, entry = excluded.entry "
             "      WHERE excluded.score < best.score) "
             "SELECT id FROM e");
-        connection.prepare("ranking", "SELECT player, score FROM best WHERE level = $1::smallint "
-                                      "ORDER BY score, entry LIMIT $2::integer");
     }
 
     pqxx::connection connection;
@@ -92,7 +94,7 @@ class PostgresStorage::Connection {
 
 // Runs `work` on a pooled connection. Database faults come out as StorageError; a connection
 // that broke on the way is not given back to the pool.
-template <class Work> auto PostgresStorage::Use(Work work) {
+template <class Work> auto PostgresStorage::Use(Pool<Connection>& pool, Work work) {
     try {
         auto lease = pool.Acquire();
         try {
@@ -108,16 +110,27 @@ template <class Work> auto PostgresStorage::Use(Work work) {
     }
 }
 
-PostgresStorage::PostgresStorage(const std::string& url, int connections)
-    : url(url), pool([this] { return std::make_unique<Connection>(this->url); },
-                     static_cast<std::size_t>(connections)) {
-    Use([](pqxx::connection&) { return 0; }); // connects and upgrades now, to fail at start
+PostgresStorage::PostgresStorage(const std::string& url, int connections,
+                                 const std::string& replicaUrl)
+    : url(url), replicaUrl(replicaUrl),
+      primary([this] { return std::make_unique<Connection>(this->url, false); },
+              static_cast<std::size_t>(connections)) {
+    if (!replicaUrl.empty())
+        replica.emplace([this] { return std::make_unique<Connection>(this->replicaUrl, true); },
+                        static_cast<std::size_t>(connections));
+    // Connects, and upgrades the schema, now, so that a fault shows at start.
+    Use(primary, [](pqxx::connection&) { return 0; });
+    Use(Readers(), [](pqxx::connection&) { return 0; });
+}
+
+Pool<PostgresStorage::Connection>& PostgresStorage::Readers() {
+    return replica ? *replica : primary;
 }
 
 PostgresStorage::~PostgresStorage() = default;
 
 Player PostgresStorage::Login(const std::string& deviceId) {
-    return Use([&](pqxx::connection& connection) {
+    return Use(primary, [&](pqxx::connection& connection) {
         pqxx::nontransaction tx(connection);
         pqxx::result rows = tx.exec_prepared("by_device", deviceId);
         // Another service process may add the same device between the two statements; the
@@ -131,7 +144,7 @@ Player PostgresStorage::Login(const std::string& deviceId) {
 
 std::optional<StoredEntry> PostgresStorage::UpdateLevel(const std::string& userId, int level,
                                                         double score) {
-    return Use([&](pqxx::connection& connection) -> std::optional<StoredEntry> {
+    return Use(primary, [&](pqxx::connection& connection) -> std::optional<StoredEntry> {
         pqxx::nontransaction tx(connection);
         const pqxx::result rows = tx.exec_prepared("update_level", userId, level, score);
         if (rows.empty()) return std::nullopt;
@@ -140,7 +153,7 @@ std::optional<StoredEntry> PostgresStorage::UpdateLevel(const std::string& userI
 }
 
 std::vector<RankRow> PostgresStorage::Leaderboard(int level, int limit) {
-    return Use([&](pqxx::connection& connection) {
+    return Use(Readers(), [&](pqxx::connection& connection) {
         pqxx::nontransaction tx(connection);
         std::vector<RankRow> rows;
         for (const pqxx::row& row : tx.exec_prepared("ranking", level, limit))
@@ -150,12 +163,15 @@ std::vector<RankRow> PostgresStorage::Leaderboard(int level, int limit) {
 }
 
 bool PostgresStorage::Ping() {
-    try {
-        return Use([](pqxx::connection& connection) {
-            pqxx::nontransaction tx(connection);
-            return tx.exec1("SELECT 1")[0].as<int>() == 1;
-        });
-    } catch (const StorageError&) {
-        return false;
-    }
+    const auto answers = [this](Pool<Connection>& pool) {
+        try {
+            return Use(pool, [](pqxx::connection& connection) {
+                pqxx::nontransaction tx(connection);
+                return tx.exec1("SELECT 1")[0].as<int>() == 1;
+            });
+        } catch (const StorageError&) {
+            return false;
+        }
+    };
+    return answers(primary) && answers(Readers());
 }

@@ -2,16 +2,19 @@
 #include "Pool.h"
 #include "Storage.h"
 
+#include <optional>
 #include <string>
 
 // Players and scores in a PostgreSQL database, which any number of service processes on any
 // number of machines may share: every call is one statement that commits on its own, and the
-// service keeps nothing between calls. A connection that breaks is dropped and made again on
+// service keeps nothing between calls. Rankings may be read from a read-only replica instead,
+// the rest always goes to the primary. A connection that breaks is dropped and made again on
 // the next call.
 class PostgresStorage : public Storage {
   public:
-    // `url` is a libpq connection string or URI.
-    PostgresStorage(const std::string& url, int connections);
+    // The URLs are libpq connection strings or URIs; an empty `replicaUrl` reads rankings from
+    // the primary too.
+    PostgresStorage(const std::string& url, int connections, const std::string& replicaUrl = "");
     ~PostgresStorage() override;
 
     Player Login(const std::string& deviceId) override;
@@ -22,8 +25,10 @@ class PostgresStorage : public Storage {
 
   private:
     class Connection;
-    template <class Work> auto Use(Work work);
+    template <class Work> auto Use(Pool<Connection>& pool, Work work);
+    Pool<Connection>& Readers();
 
-    std::string url;
-    Pool<Connection> pool;
+    std::string url, replicaUrl;
+    Pool<Connection> primary;
+    std::optional<Pool<Connection>> replica;
 };

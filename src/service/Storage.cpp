@@ -3,10 +3,13 @@
 #include "PostgresStorage.h"
 #include "SqliteStorage.h"
 
-std::unique_ptr<Storage> OpenStorage(const std::string& url, int connections) {
-    if (url.starts_with("sqlite:"))
+std::unique_ptr<Storage> OpenStorage(const std::string& url, int connections,
+                                     const std::string& replicaUrl) {
+    if (url.starts_with("sqlite:")) {
+        if (!replicaUrl.empty()) throw StorageError("a SQLite database has no replicas");
         return std::make_unique<SqliteStorage>(url.substr(7), connections);
+    }
     if (url.starts_with("postgresql://") || url.starts_with("postgres://"))
-        return std::make_unique<PostgresStorage>(url, connections);
+        return std::make_unique<PostgresStorage>(url, connections, replicaUrl);
     throw StorageError("unknown kind of database: " + url);
 }

@@ -54,5 +54,7 @@ class Storage {
 };
 
 // Opens "sqlite:PATH" or "postgresql://..." (also "postgres://..."), creating or upgrading the
-// schema, with at most `connections` connections in use at once. Throws StorageError.
-std::unique_ptr<Storage> OpenStorage(const std::string& url, int connections);
+// schema, with at most `connections` connections in use at once. A PostgreSQL database may
+// have a read-only replica to read the rankings from. Throws StorageError.
+std::unique_ptr<Storage> OpenStorage(const std::string& url, int connections,
+                                     const std::string& replicaUrl = "");

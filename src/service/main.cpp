@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Storage> storage;
     try {
-        storage = OpenStorage(options.database, options.threads);
+        storage = OpenStorage(options.database, options.threads, options.replica);
     } catch (const std::exception& e) {
         LogLine(std::string(kName) + ": cannot use " + Describe(options.database) + ": " +
                 e.what());

@@ -49,11 +49,13 @@ TEST(OptionsTest, DefaultsListenWhereTheGameLooksAndKeepTheDatabaseWithTheUsersD
 TEST(OptionsTest, ReadsEveryOption) {
     const Options options =
         Options::Parse({"--listen", "0.0.0.0:80", "--db=postgresql://lb@db.example/leaderboard",
-                        "--threads", "12", "--access-log", "--version", "--help"});
+                        "--replica", "postgres://lb@replica.example/leaderboard", "--threads", "12",
+                        "--access-log", "--version", "--help"});
     EXPECT_EQ(options.error, "");
     EXPECT_EQ(options.host, "0.0.0.0");
     EXPECT_EQ(options.port, 80);
     EXPECT_EQ(options.database, "postgresql://lb@db.example/leaderboard");
+    EXPECT_EQ(options.replica, "postgres://lb@replica.example/leaderboard");
     EXPECT_EQ(options.threads, 12);
     EXPECT_TRUE(options.accessLog && options.version && options.help);
 
@@ -84,6 +86,9 @@ TEST(OptionsTest, NamesWhatIsWrong) {
         {{"--threads", "0"}, threads + "\"0\""},
         {{"--threads", "257"}, threads + "\"257\""},
         {{"--threads", "2x"}, threads + "\"2x\""},
+        {{"--replica", "sqlite:lb.sqlite"},
+         "--replica wants postgresql://..., got \"sqlite:lb.sqlite\""},
+        {{"--replica", "postgresql://r/lb"}, "--replica goes with a PostgreSQL --db"},
         {{"--access-log=yes"}, "--access-log takes no value"},
     };
     for (const Case& c : cases)
