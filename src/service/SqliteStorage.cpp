@@ -214,12 +214,18 @@ class SqliteStorage::Connection {
 };
 
 SqliteStorage::SqliteStorage(const std::string& path, int connections)
-    : path(path), pool([this] { return std::make_unique<Connection>(this->path); },
-                       path == ":memory:" ? 1 : static_cast<std::size_t>(connections)) {
+    : path(path), pool(
+                      [this] {
+                          auto connection = std::make_unique<Connection>(this->path);
+                          if (checkpointer) checkpointer->Watch(connection->db);
+                          return connection;
+                      },
+                      path == ":memory:" ? 1 : static_cast<std::size_t>(connections)) {
     if (path != ":memory:") {
         const std::filesystem::path folder = std::filesystem::path(path).parent_path();
         std::error_code ignored; // a folder that cannot be made shows up when opening
         if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+        checkpointer = std::make_unique<WalCheckpointer>(path);
     }
     pool.Acquire(); // opens and upgrades the database now, so that a fault shows at start
 }

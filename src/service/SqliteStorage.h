@@ -1,7 +1,9 @@
 #pragma once
 #include "Pool.h"
 #include "Storage.h"
+#include "WalCheckpointer.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -9,7 +11,8 @@
 // Each update is committed before it is acknowledged; with synchronous=NORMAL a commit survives
 // the service being killed, though not the machine losing power before the next checkpoint.
 // Writers of this process take turns on a mutex instead of meeting in SQLite's busy handler,
-// which sleeps; other processes on the same file are waited for up to a few seconds.
+// which sleeps; other processes on the same file are waited for up to a few seconds. The log
+// is copied back into the file by a thread of its own, never by a writer.
 class SqliteStorage : public Storage {
   public:
     // ":memory:" keeps everything in memory, on a single connection.
@@ -27,5 +30,6 @@ class SqliteStorage : public Storage {
 
     std::string path;
     std::mutex writeMutex;
+    std::unique_ptr<WalCheckpointer> checkpointer; // none in memory
     Pool<Connection> pool;
 };
