@@ -70,16 +70,22 @@ run_wrk() { # MODE CONNECTIONS THREADS SECONDS
         "http://127.0.0.1:$port"
 }
 
-summary() { # the figures that matter from wrk's report
-    grep -E 'Requests/sec|^ +99%|^ +50%|Socket errors|Non-2xx|requests in' || true
+summary() { # the figures that matter from wrk's report, in FILE
+    grep -E 'Requests/sec|^ +99%|^ +50%|Socket errors|Non-2xx|requests in' "$1" || true
+    # wrk prints these lines only when there were such errors.
+    grep -qE 'Socket errors|Non-2xx' "$1" || echo "  0 socket errors, 0 answers other than 2xx"
 }
+
+load() { echo "  machine: $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 
 mix_on() { # NAME URL
     echo "== $1: 64 connections, 90% reads / 10% updates, $players players, ${seconds} s"
     start_service "$2"
     log_in_players
     run_wrk fill 16 "$wrk_threads" 3 > /dev/null
-    run_wrk mix 64 "$wrk_threads" "$seconds" | summary
+    load
+    run_wrk mix 64 "$wrk_threads" "$seconds" > "$work/mix.txt"
+    summary "$work/mix.txt"
     stop_service
 }
 
@@ -102,11 +108,16 @@ mix_on PostgreSQL "postgresql:///postgres?host=$work/pg&port=5432&user=postgres"
 echo "== SQLite: 10000 connections open at once, ${seconds} s"
 start_service "sqlite:$work/many.sqlite"
 log_in_players
+load
 run_wrk mix 10000 8 "$seconds" > "$work/many.txt" &
 wrk_pid=$!
-sleep $((seconds / 2))
-open=$(ss -Htn state established "( sport = :$port )" | wc -l)
+most=0 # connections the service held at once, looked at twice a second
+while kill -0 "$wrk_pid" 2> /dev/null; do
+    open=$(ss -Htn state established "( sport = :$port )" | wc -l)
+    [ "$open" -gt "$most" ] && most=$open
+    sleep 0.5
+done
 wait "$wrk_pid"
-summary < "$work/many.txt"
-echo "  connections open in the service half way: $open"
+summary "$work/many.txt"
+echo "  most connections open in the service at once: $most"
 stop_service
