@@ -48,23 +48,8 @@ std::string Describe(const asio::ip::tcp::endpoint& endpoint) {
            std::to_string(endpoint.port());
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const Options options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc));
-    if (!options.error.empty()) {
-        std::cerr << kName << ": " << options.error << "\nTry " << kName << " --help\n";
-        return 2;
-    }
-    if (options.help) {
-        std::cout << Options::HelpText();
-        return 0;
-    }
-    if (options.version) {
-        std::cout << kName << " " << LEADERBOARD_VERSION << "\n";
-        return 0;
-    }
-
+// Serves until SIGTERM; the exit status.
+int Serve(const Options& options) {
     RaiseFileLimit();
     std::signal(SIGPIPE, SIG_IGN);
 
@@ -125,4 +110,30 @@ int main(int argc, char** argv) {
 
     LogLine(std::string(kName) + " stopped");
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        if (!options.error.empty()) {
+            std::cerr << kName << ": " << options.error << "\nTry " << kName << " --help\n";
+            return 2;
+        }
+        if (options.help) {
+            std::cout << Options::HelpText();
+            return 0;
+        }
+        if (options.version) {
+            std::cout << kName << " " << LEADERBOARD_VERSION << "\n";
+            return 0;
+        }
+        return Serve(options);
+    } catch (const std::exception& e) {
+        LogLine(std::string(kName) + ": " + e.what());
+    } catch (...) {
+        LogLine(std::string(kName) + ": stopped by an unknown error");
+    }
+    return 1;
 }
