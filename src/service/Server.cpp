@@ -15,6 +15,8 @@ using asio::ip::tcp;
 namespace {
 
 constexpr std::chrono::milliseconds kAcceptRetry{100};
+// Connections taken at most in one turn of the accepting handler.
+constexpr int kAcceptBurst = 1024;
 
 } // namespace
 
@@ -26,6 +28,7 @@ Server::Server(asio::io_context& io, const tcp::endpoint& endpoint, RequestHandl
     acceptor.set_option(asio::socket_base::reuse_address(true));
     acceptor.bind(endpoint);
     acceptor.listen(asio::socket_base::max_listen_connections);
+    acceptor.non_blocking(true); // for taking waiting connections without waiting
     local = acceptor.local_endpoint();
 }
 
@@ -71,7 +74,21 @@ void Server::OnAccept(boost::system::error_code error, tcp::socket socket) {
         return;
     }
     failing = false;
-    socket.set_option(tcp::no_delay(true), error);
+    Admit(std::move(socket));
+    // Take the other connections already waiting too. Under load this handler gets its turn
+    // once per round of all the threads' queued work, and one connection per round would let
+    // the system's queue of new connections overflow.
+    for (int i = 0; i < kAcceptBurst; ++i) {
+        tcp::socket next = acceptor.accept(asio::make_strand(io), error);
+        if (error) break; // none waiting; a real fault shows at the next asynchronous accept
+        Admit(std::move(next));
+    }
+    Accept();
+}
+
+void Server::Admit(tcp::socket socket) {
+    boost::system::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
 
     auto session = std::make_shared<Session>(std::move(socket), handler, accessLog);
     {
@@ -84,5 +101,4 @@ void Server::OnAccept(boost::system::error_code error, tcp::socket socket) {
         if (stopping) session->Stop();
     }
     session->Start();
-    Accept();
 }

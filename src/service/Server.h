@@ -32,6 +32,8 @@ class Server {
   private:
     void Accept();
     void OnAccept(boost::system::error_code error, boost::asio::ip::tcp::socket socket);
+    // Gives a new connection its session.
+    void Admit(boost::asio::ip::tcp::socket socket);
 
     boost::asio::io_context& io;
     boost::asio::ip::tcp::acceptor acceptor;
