@@ -36,7 +36,7 @@ bool IsFormType(std::string_view contentType) {
     return true;
 }
 
-// The reply to a call whose form and fields were read; nothing more to check.
+// One of the three calls: checks the fields of its form and answers.
 using Call = HttpResponse (*)(Storage&, const Form&);
 
 HttpResponse Missing(std::string_view name) {
