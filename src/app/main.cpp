@@ -3,8 +3,31 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "engine/core/Assets.h"
+#include "engine/core/DataFolder.h"
 #include "engine/run/Application.h"
 #include "engine/run/CommandLine.h"
+#include "engine/store/Store.h"
+
+namespace {
+
+// The version and, asked for more (-v), what a bug report needs besides.
+void PrintVersion(const CommandLine& line, const DataFolder& data) {
+    std::puts("lettertrain " LETTERTRAIN_VERSION);
+    if (line.logLevel > LogLevel::Info) return;
+    if (!data.Found())
+        std::printf("data folder: none found (looked in %s)\n", data.looked.c_str());
+    else if (data.generated != data.root)
+        std::printf("data folder: %s, with the build's files in %s\n", data.root.c_str(),
+                    data.generated.c_str());
+    else
+        std::printf("data folder: %s\n", data.root.c_str());
+    const std::string store =
+        line.run.storePath.empty() ? Store::DefaultPath() : line.run.storePath;
+    std::printf("store: %s\n", store.c_str());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -16,10 +39,18 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::HelpText(), stdout);
         return 0;
     }
+    const DataFolder data = DataFolder::ForThisProgram();
     if (line.version) {
-        std::puts("lettertrain " LETTERTRAIN_VERSION);
+        PrintVersion(line, data);
         return 0;
     }
+    if (!data.Found()) {
+        std::fprintf(stderr, "lettertrain: no data folder found; looked in %s\n",
+                     data.looked.c_str());
+        return 1;
+    }
+    Assets::SetRoot(data.root);
+    Assets::SetGeneratedRoot(data.generated);
     Log::SetLevel(line.logLevel);
     return Application::Run(line.run, Game::Entry());
 }

@@ -51,7 +51,7 @@ class LetterTrainTest : public ::testing::Test {
     // Runs the program in the temporary folder with `args` and the store
     // there; `env` entries "NAME=value" are set and "NAME" alone unset.
     Outcome Run(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
-        args.insert(args.begin(), {LETTERTRAIN_EXE, "--store", (folder / "store.sqlite").string()});
+        args.insert(args.begin(), {program, "--store", (folder / "store.sqlite").string()});
         const fs::path outPath = folder / "stdout", errPath = folder / "stderr";
         const pid_t child = fork();
         if (child == 0) {
@@ -94,6 +94,7 @@ class LetterTrainTest : public ::testing::Test {
     }
 
     fs::path folder;
+    std::string program = LETTERTRAIN_EXE;
 };
 
 TEST_F(LetterTrainTest, HelpAndVersionPrintAndExitZero) {
@@ -103,6 +104,32 @@ TEST_F(LetterTrainTest, HelpAndVersionPrintAndExitZero) {
     const Outcome version = Run({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, "lettertrain " LETTERTRAIN_VERSION "\n");
+}
+
+// A copy of the program in a folder of its own has no data beside it: the
+// variable is the one place left.
+TEST_F(LetterTrainTest, AwayFromItsDataItSaysWhereItLookedAndExitsOne) {
+    fs::create_directories(folder / "bin");
+    program = (folder / "bin/lettertrain").string();
+    fs::copy_file(LETTERTRAIN_EXE, program);
+    const std::string installed = (folder / "share/lettertrain").string();
+    const Outcome unset = Run({"--headless", "--seconds", "1"}, {"LETTERTRAIN_DATA_DIR"});
+    EXPECT_EQ(unset.code, 1);
+    EXPECT_EQ(unset.err, "lettertrain: no data folder found; looked in " + installed +
+                             " and LETTERTRAIN_DATA_DIR (not set)\n");
+    EXPECT_FALSE(fs::exists(folder / "store.sqlite")) << "it stops before opening anything";
+
+    const std::string data = (folder / "data").string();
+    const Outcome empty = Run({"--headless"}, {"LETTERTRAIN_DATA_DIR=" + data});
+    EXPECT_EQ(empty.code, 1);
+    EXPECT_NE(empty.err.find("LETTERTRAIN_DATA_DIR=" + data + "\n"), std::string::npos)
+        << empty.err;
+
+    fs::create_directories(folder / "data/data");
+    std::ofstream(folder / "data/data/sounds.json") << "{}";
+    const Outcome version = Run({"-v", "--version"}, {"LETTERTRAIN_DATA_DIR=" + data});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_NE(version.out.find("\ndata folder: " + data + "\n"), std::string::npos) << version.out;
 }
 
 TEST_F(LetterTrainTest, ABadOptionIsOneLineAndExitTwo) {

@@ -18,7 +18,7 @@
 namespace {
 std::string root = LETTERTRAIN_ASSET_DIR;
 // Voices, music and other files the build makes, in the same layout.
-const std::string generatedRoot = LETTERTRAIN_GENERATED_ASSET_DIR;
+std::string generatedRoot = LETTERTRAIN_GENERATED_ASSET_DIR;
 std::map<std::string, std::shared_ptr<Texture>> textures;
 std::map<std::pair<std::string, int>, std::shared_ptr<Texture>> letters;
 
@@ -146,6 +146,10 @@ std::string Assets::Path(const std::string& relative) {
 
 void Assets::SetRoot(const std::string& directory) {
     root = directory;
+}
+
+void Assets::SetGeneratedRoot(const std::string& directory) {
+    generatedRoot = directory;
 }
 
 std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, float svgScale) {

@@ -13,8 +13,11 @@ class Assets {
     // Full path of a file in the asset folder, or among the files the build
     // made when only those have it; absolute paths are kept.
     static std::string Path(const std::string& relative);
-    // Moves the asset folder (the build's assets/ by default).
+    // Moves the asset folder (the checkout's assets/ by default).
     static void SetRoot(const std::string& directory);
+    // Moves the folder of the files the build made (the build's generated/
+    // by default); installed, it is the asset folder itself.
+    static void SetGeneratedRoot(const std::string& directory);
 
     // A PNG or SVG picture. SVGs are drawn at svgScale times their own size
     // (each scale loaded once); the scale does nothing for other pictures.
