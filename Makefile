@@ -5,7 +5,7 @@ BUILD ?= build/release
 TEST_BUILD ?= build/test
 ARGS ?=
 
-.PHONY: deps run game test bench format-check tidy clean
+.PHONY: deps run game package test bench format-check tidy clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -16,6 +16,11 @@ game: deps
 
 run: game
 	$(BUILD)/lettertrain $(ARGS)
+
+# A Debian package of the Release build, $(BUILD)/lettertrain_VERSION_amd64.deb.
+package: game
+	cmake --build $(BUILD) -j $(JOBS) --target desktop_files
+	cd $(BUILD) && cpack
 
 test: deps format-check
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLETTERTRAIN_SANITIZE=ON

@@ -11,6 +11,7 @@ packages=(
   fonts-sil-andika
   festival festvox-us-slt-hts flite sox
   libboost-dev libpqxx-dev postgresql wrk clang curl
+  dpkg-dev librsvg2-bin appstream desktop-file-utils
 )
 # `install-deps.sh --voice-check` also installs the speech recognizer that
 # tools/voices/check_voices.py listens with; the build and tests never need it.

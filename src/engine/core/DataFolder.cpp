@@ -35,20 +35,24 @@ DataFolder DataFolder::Find(const fs::path& programFolder, const fs::path& insta
     const auto use = [&found](const std::string& root, const std::string& generated) {
         found.root = root;
         found.generated = generated;
+        found.looked.clear();
         return found;
     };
-    std::string looked;
+    std::string& looked = found.looked;
     if (SameFolder(programFolder, LETTERTRAIN_BUILD_DIR)) {
         if (HoldsData(LETTERTRAIN_ASSET_DIR))
             return use(LETTERTRAIN_ASSET_DIR, LETTERTRAIN_GENERATED_ASSET_DIR);
-        looked = std::string(LETTERTRAIN_ASSET_DIR) + ", ";
+        looked.append(LETTERTRAIN_ASSET_DIR).append(", ");
     }
     const fs::path installed = Tidy(programFolder / installedData);
     if (HoldsData(installed)) return use(installed.string(), installed.string());
     const bool set = fromEnvironment && *fromEnvironment;
     if (set && HoldsData(fromEnvironment)) return use(fromEnvironment, fromEnvironment);
-    found.looked = looked + installed.string() + " and " + variable +
-                   (set ? "=" + std::string(fromEnvironment) : " (not set)");
+    looked.append(installed.string()).append(" and ").append(variable);
+    if (set)
+        looked.append("=").append(fromEnvironment);
+    else
+        looked.append(" (not set)");
     return found;
 }
 
