@@ -22,6 +22,12 @@ const char* FirstScene() {
     return Constants::mainScene.c_str();
 }
 
+bool HasScene(const std::string& name) {
+    World probe; // registering only records the builders
+    RegisterScenes(probe);
+    return probe.HasScene(name);
+}
+
 void ResetRunState() {
     ModuleHandler::Reset();
     checkMode::Reset();

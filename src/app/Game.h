@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/run/RunContext.h"
 
 class World;
@@ -8,6 +10,8 @@ class World;
 namespace Game {
 void RegisterScenes(World& world);
 const char* FirstScene();
+// Whether the game has a scene of that name (some are still to come).
+bool HasScene(const std::string& name);
 // Puts the state that lives for a run (module choices, mode, player record,
 // event listeners) back to a new run's values.
 void ResetRunState();

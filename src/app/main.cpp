@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/LevelLaunch.h"
 #include "engine/core/Assets.h"
 #include "engine/core/DataFolder.h"
 #include "engine/run/Application.h"
@@ -27,6 +28,26 @@ void PrintVersion(const CommandLine& line, const DataFolder& data) {
     std::printf("store: %s\n", store.c_str());
 }
 
+void PrintLevels() {
+    for (const LevelLaunch::Level& level : LevelLaunch::Levels())
+        std::printf("%s%s\n", level.name,
+                    Game::HasScene(level.scene) ? "" : "  (not in this build yet)");
+}
+
+// The game's entry, opening the level asked for with --launch (null: none)
+// instead of the main menu.
+GameEntry Entry(const LevelLaunch::Level* level) {
+    GameEntry entry = Game::Entry();
+    if (level) {
+        entry.firstScene = level->scene;
+        entry.registerScenes = [level](World& world) {
+            Game::RegisterScenes(world);
+            LevelLaunch::Prepare(world, *level);
+        };
+    }
+    return entry;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +59,27 @@ int main(int argc, char** argv) {
     if (line.help) {
         std::fputs(CommandLine::HelpText(), stdout);
         return 0;
+    }
+    if (line.listLevels) {
+        PrintLevels();
+        return 0;
+    }
+    const LevelLaunch::Level* level = nullptr;
+    if (!line.launch.empty()) {
+        level = LevelLaunch::Find(line.launch);
+        if (!level) {
+            std::fprintf(stderr,
+                         "lettertrain: there is no level \"%s\"; --list-levels names them\n",
+                         line.launch.c_str());
+            return 2;
+        }
+        if (!Game::HasScene(level->scene)) {
+            std::fprintf(stderr,
+                         "lettertrain: the level %s plays in the scene \"%s\", which this build "
+                         "does not have yet\n",
+                         level->name, level->scene.c_str());
+            return 2;
+        }
     }
     const DataFolder data = DataFolder::ForThisProgram();
     if (line.version) {
@@ -52,5 +94,5 @@ int main(int argc, char** argv) {
     Assets::SetRoot(data.root);
     Assets::SetGeneratedRoot(data.generated);
     Log::SetLevel(line.logLevel);
-    return Application::Run(line.run, Game::Entry());
+    return Application::Run(line.run, Entry(level));
 }

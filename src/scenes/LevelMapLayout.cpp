@@ -6,6 +6,7 @@
 #include "core/ModuleManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -286,7 +287,8 @@ GameObject* BuildBeltDisplay(World& world, GameObject* canvas, const std::string
     AddIconButton(world, display, "beltNextButton", "art/ui/right.svg", {1, 0.5f}, {-150, 0},
                   {200, 200}, [belts] { belts->OnLevelUp(); });
     AddIconButton(world, display, "beltBackButton", "art/ui/back.svg", topLeft, {130, -130},
-                  {190, 190}, [] { UIMainUIManager::instance->TransitionFromBeltDisplayPanel(); });
+                  {190, 190}, [] { UIMainUIManager::instance->TransitionFromBeltDisplayPanel(); })
+        ->gameObject->AddComponent<BackKey>();
     display->SetActive(false);
     return display;
 }
@@ -305,7 +307,8 @@ LevelMapSet BuildLevelMap(World& world, GameObject* canvas, const std::string& p
     Image* blockerImage = AddImage(blocker, clear);
     blocker->SetActive(false);
     AddIconButton(world, map, "mapBackButton", "art/ui/back.svg", topLeft, {130, -130}, {190, 190},
-                  [] { UIMainUIManager::instance->OnBackButtonClicked(); });
+                  [] { UIMainUIManager::instance->OnBackButtonClicked(); })
+        ->gameObject->AddComponent<BackKey>();
     AddIconButton(world, map, "beltButton", "art/belts/trophy.svg", topRight, {-350, -130},
                   {180, 210}, [map] { UIMainUIManager::instance->ShowBeltSelectionView(map); });
     // Brings a train the child has dragged away back to the current level.

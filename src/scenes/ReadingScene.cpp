@@ -26,6 +26,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -342,6 +343,7 @@ ReadingView* BuildSelectionScreen(World& world, GameObject* canvas, CarousalAnim
                            ->gameObject;
     auto* toMenu = back->AddComponent<BackButton>();
     back->GetComponent<Button>()->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
+    back->AddComponent<BackKey>();
 
     GameObject* tapArea = Element(world, screen, "carousalButton", center, {0, -120}, {520, 520});
     AddImage(tapArea, clear);
@@ -403,6 +405,7 @@ ReadingGamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& part
                                          selection.OnBackButtonClick(selection.gameObject);
                                      })
                            ->gameObject;
+    back->AddComponent<BackKey>();
     parts.spawner->screenButtons.push_back(&RectTransform::Of(*back));
 
     // The running score, small and out of the way on the grass.

@@ -17,6 +17,44 @@ TEST(CommandLineTest, WithoutOptionsItPlaysInTheDefaultWindow) {
     EXPECT_FALSE(line.run.seed);
     EXPECT_EQ(line.run.storePath, "");
     EXPECT_EQ(line.logLevel, LogLevel::Warn);
+    EXPECT_FALSE(line.run.fullscreen) << "as the store keeps it";
+    EXPECT_FALSE(line.run.mute);
+    EXPECT_FALSE(line.run.hideCursor);
+    EXPECT_EQ(line.launch, "");
+}
+
+// The options of the player and the teacher, short and long alike.
+TEST(CommandLineTest, ReadsThePlayersOptionsInBothForms) {
+    for (const auto& [shortForm, longForm] :
+         std::vector<std::pair<const char*, const char*>>{{"-f", "--fullscreen"},
+                                                          {"-w", "--windowed"},
+                                                          {"-m", "--mute"},
+                                                          {"-C", "--nocursor"},
+                                                          {"-l", "--list-levels"},
+                                                          {"-v", "--verbose"}}) {
+        SCOPED_TRACE(longForm);
+        const CommandLine a = CommandLine::Parse({shortForm});
+        const CommandLine b = CommandLine::Parse({longForm});
+        EXPECT_EQ(a.error, "");
+        EXPECT_EQ(a.run.display, b.run.display);
+        EXPECT_EQ(a.run.fullscreen, b.run.fullscreen);
+        EXPECT_EQ(a.run.mute, b.run.mute);
+        EXPECT_EQ(a.run.hideCursor, b.run.hideCursor);
+        EXPECT_EQ(a.listLevels, b.listLevels);
+        EXPECT_EQ(a.logLevel, b.logLevel);
+    }
+    EXPECT_EQ(CommandLine::Parse({"-f"}).run.fullscreen, true);
+    EXPECT_EQ(CommandLine::Parse({"-f"}).run.display, DisplayMode::Fullscreen);
+    EXPECT_EQ(CommandLine::Parse({"-w"}).run.fullscreen, false);
+    EXPECT_EQ(CommandLine::Parse({"-m"}).run.mute, true);
+    EXPECT_EQ(CommandLine::Parse({"-m", "--unmute"}).run.mute, false) << "the last one counts";
+    EXPECT_TRUE(CommandLine::Parse({"-C"}).run.hideCursor);
+    EXPECT_TRUE(CommandLine::Parse({"-l"}).listLevels);
+    EXPECT_EQ(CommandLine::Parse({"--launch", "small-memory"}).launch, "small-memory");
+    EXPECT_EQ(CommandLine::Parse({"--launch=capital-reading"}).launch, "capital-reading");
+    const CommandLine both = CommandLine::Parse({"-f", "--headless"});
+    EXPECT_EQ(both.run.display, DisplayMode::Headless) << "headless, with the choice stored";
+    EXPECT_EQ(both.run.fullscreen, true);
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
@@ -65,6 +103,10 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
         {{"--log-level", "loud"}, "--log-level wants debug, info, warn or error, got \"loud\""},
         {{"--run="}, "--run wants a file, got \"\""},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--mute=1"}, "--mute takes no value"},
+        {{"--launch"}, "--launch needs a value"},
+        {{"--launch="}, "--launch wants a level name (see --list-levels), got \"\""},
+        {{"-x"}, "unknown option \"-x\""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CommandLine::Parse(c.args).error, c.error) << c.args[0];

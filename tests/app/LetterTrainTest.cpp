@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,7 +51,12 @@ class LetterTrainTest : public ::testing::Test {
 
     // Runs the program in the temporary folder with `args` and the store
     // there; `env` entries "NAME=value" are set and "NAME" alone unset.
-    Outcome Run(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
+    Outcome Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+        return Wait(Start(args, env));
+    }
+
+    // Starts the program as Run does, without waiting for it.
+    pid_t Start(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
         args.insert(args.begin(), {program, "--store", (folder / "store.sqlite").string()});
         const fs::path outPath = folder / "stdout", errPath = folder / "stderr";
         const pid_t child = fork();
@@ -74,6 +80,11 @@ class LetterTrainTest : public ::testing::Test {
             execv(argv[0], argv.data());
             _exit(127);
         }
+        return child;
+    }
+
+    // Waits for a started program to end, and collects what it wrote.
+    Outcome Wait(pid_t child) {
         Outcome outcome;
         int status = 0;
         // A run that does not end is a failure, not a hung test.
@@ -88,8 +99,8 @@ class LetterTrainTest : public ::testing::Test {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.out = ReadFile(outPath);
-        outcome.err = ReadFile(errPath);
+        outcome.out = ReadFile(folder / "stdout");
+        outcome.err = ReadFile(folder / "stderr");
         return outcome;
     }
 
@@ -341,6 +352,152 @@ TEST_F(LetterTrainTest, TheReadmeExampleScriptRunsAsWritten) {
         EXPECT_EQ(run.code, 0) << player << ":\n" << run.err << "\n" << script;
         EXPECT_EQ(ReadFile(folder / "build" / "map.png").substr(0, 8), "\x89PNG\r\n\x1a\n")
             << player;
+    }
+}
+
+} // namespace
+
+namespace {
+
+const std::vector<std::string> dummyDevices = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+
+// Full screen and mute, run after run on one store: an option's choice is
+// stored, and a run without one plays as the store keeps it. What each run
+// did is in its log lines (-v).
+TEST_F(LetterTrainTest, FullscreenAndMuteAreKeptInTheStoreFromRunToRun) {
+    const std::string window = "[info] A window of 1280x720";
+    const std::string muted = "[info] Sound is off: muted (--unmute turns it on)\n";
+    struct Case {
+        std::vector<std::string> options;
+        int fullscreen, mute; // stored after the run; -1: not stored
+        std::string shown;    // the window's log line; empty: no window
+        bool silent;          // the run says the sound is off
+    } cases[] = {
+        {{}, -1, -1, window + "\n", false},
+        {{"-f"}, 1, -1, window + ", on the whole screen\n", false},
+        {{}, 1, -1, window + ", on the whole screen\n", false},
+        {{"--windowed", "--mute"}, 0, 1, window + "\n", true},
+        {{}, 0, 1, window + "\n", true},
+        {{"--unmute", "-C"}, 0, 0, window + ", without the mouse pointer\n", false},
+        // Headless runs stay as they are, and store the choices all the same.
+        {{"--fullscreen", "--headless", "-m"}, 1, 1, "", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"-v", "--seconds", "0.2"});
+        std::string trace;
+        for (const std::string& a : args)
+            trace += a + " ";
+        SCOPED_TRACE(trace);
+        const Outcome run = Run(args, dummyDevices);
+        ASSERT_EQ(run.code, 0) << run.err;
+        if (c.shown.empty())
+            EXPECT_EQ(run.err.find("A window"), std::string::npos) << run.err;
+        else
+            EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(muted) != std::string::npos, c.silent) << run.err;
+        Store store;
+        ASSERT_TRUE(store.Open((folder / "store.sqlite").string()));
+        EXPECT_EQ(store.HasKey("Fullscreen") ? store.GetInt("Fullscreen") : -1, c.fullscreen);
+        EXPECT_EQ(store.HasKey("Mute") ? store.GetInt("Mute") : -1, c.mute);
+    }
+}
+
+// F11 in a window switches full screen on and off; the next run keeps it.
+TEST_F(LetterTrainTest, F11SwitchesFullScreenAndTheNextRunKeepsIt) {
+    std::ofstream(folder / "on.txt") << "wait 0.2\nkey f11\nwait 0.1\nexpect-store Fullscreen 1\n";
+    std::ofstream(folder / "off.txt") << "wait 0.2\nkey f11\nwait 0.1\nexpect-store Fullscreen 0\n";
+    const Outcome on = Run({"--run", "on.txt"}, dummyDevices);
+    ASSERT_EQ(on.code, 0) << on.out << on.err;
+    const Outcome next = Run({"-v", "--run", "off.txt"}, dummyDevices);
+    ASSERT_EQ(next.code, 0) << next.out << next.err;
+    EXPECT_NE(next.err.find("A window of 1280x720, on the whole screen\n"), std::string::npos)
+        << next.err;
+    EXPECT_NE(next.err.find("[info] In a window\n"), std::string::npos) << next.err;
+}
+
+// Closing the window (here as the desktop's session ends it, by a signal
+// that SDL turns into the same quit event) ends the run normally, and the
+// menu writes the player record back first.
+TEST_F(LetterTrainTest, ClosingTheWindowEndsTheRunAfterTheStoreIsWritten) {
+    const fs::path path = folder / "store.sqlite";
+    {
+        Store store;
+        ASSERT_TRUE(store.Open(path.string()));
+        store.SetString("Version", "an older version");
+    }
+    // The menu's start resets the old progress (the name is not among it);
+    // only its close writes the name.
+    const auto read = [&path](const char* key) {
+        sqlite3* db = nullptr;
+        std::string value = "-";
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &stmt, nullptr);
+            sqlite3_bind_text(stmt, 1, key, -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW)
+                value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return value;
+    };
+    const pid_t child = Start({"--windowed"}, dummyDevices);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (read("Version") != "v15.11.18.lock.0" && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(read("UserName"), "-") << "the menu has not closed yet";
+    kill(child, SIGTERM);
+    const Outcome run = Wait(child);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(read("UserName"), "") << "written back by the menu as the run ended";
+    EXPECT_EQ(read("writleIndex"), "-1");
+}
+
+TEST_F(LetterTrainTest, LevelsAreListedAndOpenedDirectlyInBeginnerMode) {
+    const Outcome list = Run({"--list-levels"});
+    ASSERT_EQ(list.code, 0);
+    const char* names[] = {"capital-reading", "capital-matching", "small-reading", "small-matching",
+                           "capital-writing", "capital-memory",   "small-writing", "small-memory"};
+    std::istringstream lines(list.out);
+    std::string line, missing;
+    for (const char* name : names) {
+        ASSERT_TRUE(std::getline(lines, line)) << list.out;
+        EXPECT_EQ(line.substr(0, line.find(' ')), name) << list.out;
+        if (line.ends_with("(not in this build yet)") && missing.empty()) missing = name;
+    }
+    EXPECT_FALSE(std::getline(lines, line)) << list.out;
+
+    const Outcome unknown = Run({"--launch", "big-reading"});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_EQ(unknown.err,
+              "lettertrain: there is no level \"big-reading\"; --list-levels names them\n");
+    // A level whose scene is still to come says so, while there is one.
+    if (!missing.empty()) {
+        const Outcome later = Run({"--headless", "--launch", missing});
+        EXPECT_EQ(later.code, 2);
+        EXPECT_NE(later.err.find("lettertrain: the level " + missing + " plays in the scene \""),
+                  std::string::npos)
+            << later.err;
+        EXPECT_NE(later.err.find("which this build does not have yet\n"), std::string::npos);
+    }
+
+    // One letter played: the score of the level kind is kept, and no progress.
+    const struct {
+        const char* level;
+        const char* playedKey;
+    } launches[] = {{"capital-reading", "ReadCapPlayed"}, {"small-reading", "ReadSmallPlayed"}};
+    for (const auto& launch : launches) {
+        SCOPED_TRACE(launch.level);
+        fs::remove(folder / "store.sqlite");
+        const Outcome run = Run({"--headless", "--seed", "7", "--launch", launch.level, "--run",
+                                 Script("launch_reading.txt")});
+        ASSERT_EQ(run.code, 0) << run.out << run.err;
+        Store store;
+        ASSERT_TRUE(store.Open((folder / "store.sqlite").string()));
+        EXPECT_EQ(store.GetFloat(launch.playedKey), 1);
+        for (const char* progress : {"LevelList", "ReadCap", "ReadSmall"})
+            EXPECT_EQ(store.GetInt(progress, -1), 0) << progress;
     }
 }
 

@@ -44,3 +44,7 @@ void Input::PointerUp(long long id, float x, float y) {
 void Input::KeyDown(std::string_view name) {
     keysDown.emplace(name);
 }
+
+void Input::ConsumeKey(std::string_view name) {
+    if (const auto key = keysDown.find(name); key != keysDown.end()) keysDown.erase(key);
+}

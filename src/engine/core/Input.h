@@ -23,6 +23,8 @@ class Input {
     static void PointerUp(long long id, float xTopLeft, float yTopLeft);
     // Key names are lower case, as "escape", "space", "a".
     static void KeyDown(std::string_view name);
+    // Uses up a key pressed in this frame: whoever asks after does not see it.
+    static void ConsumeKey(std::string_view name);
 
     static bool GetPointerDown() { return wentDown; }
     static bool GetPointerUp() { return wentUp; }

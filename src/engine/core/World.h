@@ -47,6 +47,7 @@ class World {
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
 
     void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return scenes.contains(name); }
     // Queues a scene to replace the current one at the end of the frame. An
     // unknown name logs one line, changes nothing and returns false.
     bool LoadScene(const std::string& name);

@@ -44,9 +44,20 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
 }
 
 bool IsFlag(const std::string& option) {
-    for (const char* flag : {"--help", "--version", "--windowed", "--fullscreen", "--headless"})
+    for (const char* flag : {"--help", "--version", "--verbose", "--windowed", "--fullscreen",
+                             "--headless", "--mute", "--unmute", "--nocursor", "--list-levels"})
         if (option == flag) return true;
     return false;
+}
+
+// The long option a short one stands for; other arguments as they are.
+std::string LongForm(const std::string& option) {
+    static const std::pair<const char*, const char*> shorts[] = {
+        {"-h", "--help"}, {"-v", "--verbose"},  {"-f", "--fullscreen"}, {"-w", "--windowed"},
+        {"-m", "--mute"}, {"-C", "--nocursor"}, {"-l", "--list-levels"}};
+    for (const auto& [shortName, longName] : shorts)
+        if (option == shortName) return longName;
+    return option;
 }
 
 } // namespace
@@ -54,7 +65,7 @@ bool IsFlag(const std::string& option) {
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine line;
     for (size_t i = 0; i < args.size() && line.error.empty(); ++i) {
-        std::string option = args[i];
+        std::string option = LongForm(args[i]);
         std::string value;
         bool hasValue = false;
         if (const size_t equals = option.find('=');
@@ -80,18 +91,24 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.error = option + " wants " + wanted + ", got " + Quoted(value);
         };
 
-        if (option == "--help" || option == "-h") {
+        if (option == "--help") {
             line.help = true;
             return line;
         } else if (option == "--version") {
             line.version = true;
-        } else if (option == "--windowed") {
-            line.run.display = DisplayMode::Windowed;
-        } else if (option == "--fullscreen") {
-            line.run.display = DisplayMode::Fullscreen;
+        } else if (option == "--list-levels") {
+            line.listLevels = true;
+        } else if (option == "--windowed" || option == "--fullscreen") {
+            const bool fullscreen = option == "--fullscreen";
+            line.run.display = fullscreen ? DisplayMode::Fullscreen : DisplayMode::Windowed;
+            line.run.fullscreen = fullscreen;
         } else if (option == "--headless") {
             line.run.display = DisplayMode::Headless;
-        } else if (option == "-v") {
+        } else if (option == "--mute" || option == "--unmute") {
+            line.run.mute = option == "--mute";
+        } else if (option == "--nocursor") {
+            line.run.hideCursor = true;
+        } else if (option == "--verbose") {
             line.logLevel = LogLevel::Info;
         } else if (option == "--seconds") {
             double seconds = 0;
@@ -114,6 +131,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (option == "--log-level") {
             if (!takeValue()) break;
             if (!Log::ParseLevel(value, line.logLevel)) wrong("debug, info, warn or error");
+        } else if (option == "--launch") {
+            if (!takeValue()) break;
+            if (value.empty()) wrong("a level name (see --list-levels)");
+            line.launch = value;
         } else if (option == "--run" || option == "--store") {
             if (!takeValue()) break;
             if (value.empty()) wrong("a file");
@@ -136,24 +157,35 @@ const char* CommandLine::HelpText() {
 Letter Train, a game in which young children learn the 26 letters.
 
 Options:
-  --windowed          play in a 1280x720 window that can be resized (default)
-  --fullscreen        play on the whole screen
-  --headless          run without window or sound, as fast as the computer can
-  --size WxH          screen size in pixels (default 1280x720)
-  --seconds S         end after S seconds of game time
-  --run FILE          play a scenario script; the run ends with the script
+  -w, --windowed      play in a window that can be resized (at first)
+  -f, --fullscreen    play on the whole screen; the last choice, or F11's,
+                      is kept for the next runs
+  -m, --mute          no music and no sound, in this run and the next ones
+      --unmute        music and sound again
+  -C, --nocursor      hide the mouse pointer, for touch screens
+      --launch LEVEL  open one level directly, in beginner mode (nothing of
+                      the progress is stored)
+  -l, --list-levels   print the names of the levels and exit
+      --headless      run without window or sound, as fast as the computer can
+      --size WxH      screen size in pixels (default 1280x720)
+      --seconds S     end after S seconds of game time
+      --run FILE      play a scenario script; the run ends with the script
                       unless --seconds is longer
-  --seed N            seed the random choices, to repeat a run exactly
-  --store PATH        keep settings and progress in PATH instead of
+      --seed N        seed the random choices, to repeat a run exactly
+      --store PATH    keep settings and progress in PATH instead of
                       $XDG_DATA_HOME/lettertrain/store.sqlite
-  --log-level LEVEL   debug, info, warn (default) or error
-  -v                  the same as --log-level info
-  --version           print the version and exit
-  --help              print this help and exit
+      --log-level L   debug, info, warn (default) or error
+  -v, --verbose       the same as --log-level info; with --version, also the
+                      data folder and the store
+      --version       print the version and exit
+  -h, --help          print this help and exit
+
+In a window: F11 switches full screen on and off, Escape does what the
+screen's back button does, closing the window ends the game.
 
 Exit status: 0 after a normal end, 1 when there is no display (use
---headless) or a script's expectation failed, 2 for bad options, a script
-that cannot be read or is malformed, or a script acting on an object that
-is not there.
+--headless), no data folder or a script's expectation failed, 2 for bad
+options (a level this build cannot open among them), a script that cannot
+be read or is malformed, or a script acting on an object that is not there.
 )";
 }

@@ -11,10 +11,13 @@ struct CommandLine {
     LogLevel logLevel = LogLevel::Warn;
     bool help = false;
     bool version = false;
-    std::string error; // what is wrong with the arguments; empty when nothing is
+    bool listLevels = false;
+    std::string launch; // the level to open directly, by its name; empty: the first scene
+    std::string error;  // what is wrong with the arguments; empty when nothing is
 
     // Reads the arguments after the program name. Options take their value
-    // as the next argument or after '=' (--seconds=2).
+    // as the next argument or after '=' (--seconds=2); most have a short
+    // form too (-f for --fullscreen). Level names are the game's to check.
     static CommandLine Parse(const std::vector<std::string>& args);
     static const char* HelpText();
 };

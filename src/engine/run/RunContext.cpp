@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/run/Application.h"
+#include "engine/run/KeptSettings.h"
 #include "engine/store/Store.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -39,8 +41,14 @@ void ResetEngineStatics() {
 std::unique_ptr<Backend> MakeBackend(World& world, const RunSettings& settings) {
     if (settings.display == DisplayMode::Headless)
         return std::make_unique<HeadlessBackend>(world, settings.width, settings.height);
-    return WindowBackend::Open(world, settings.width, settings.height,
-                               settings.display == DisplayMode::Fullscreen);
+    auto window =
+        WindowBackend::Open(world, settings.width, settings.height,
+                            settings.display == DisplayMode::Fullscreen, settings.hideCursor);
+    if (window)
+        window->onFullscreenChange = [](bool on) {
+            KeptSettings::KeepFullscreen(Application::Prefs(), on);
+        };
+    return window;
 }
 
 } // namespace
@@ -53,10 +61,13 @@ RunContext::RunContext(const RunSettings& settings, const GameEntry& game,
     if (settings.seed) Random::Seed(*settings.seed);
     GetStore().Open(settings.storePath.empty() ? Store::DefaultPath() : settings.storePath);
     if (prepare) prepare(GetStore());
+    const RunSettings run = KeptSettings::Settle(settings, GetStore());
+    const bool headless = run.display == DisplayMode::Headless;
+    if (!headless && *run.mute) Log::Info("Sound is off: muted (--unmute turns it on)");
     // Without a device the game runs silent; Audio says why.
-    Audio::Open(settings.display != DisplayMode::Headless);
+    Audio::Open(!headless && !*run.mute);
     world = std::make_unique<World>();
-    backend = MakeBackend(*world, settings);
+    backend = MakeBackend(*world, run);
     if (!backend) {
         world.reset();
         return;

@@ -14,4 +14,9 @@ struct RunSettings {
     std::string script;            // scenario script to play, if any
     std::optional<uint32_t> seed;  // random seed; a random one otherwise
     std::string storePath;         // empty: Store::DefaultPath()
+    // Full screen and mute as the command line chose them; a run stores the
+    // choice and, without one, plays as the store keeps them (KeptSettings).
+    std::optional<bool> fullscreen;
+    std::optional<bool> mute; // no music or sound at all
+    bool hideCursor = false;  // for touch screens
 };

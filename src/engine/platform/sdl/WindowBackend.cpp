@@ -39,6 +39,12 @@ std::string DisplayDrivers() {
 } // namespace
 
 bool WindowBackend::VideoAvailable() {
+    // The window's class on X11 (the desktop entry's StartupWMClass) and its
+    // application id on Wayland (the desktop entry's name), so that docks
+    // and task bars show the game's icon; a value set outside is kept.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", "lettertrain", 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.lettertrain.game", 0);
+    SDL_SetHint(SDL_HINT_APP_NAME, "Letter Train");
     // SDL_VIDEODRIVER, when set, is the user's choice and is respected.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         const std::string drivers = DisplayDrivers();
@@ -49,10 +55,10 @@ bool WindowBackend::VideoAvailable() {
 }
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(World& world, int width, int height,
-                                                   bool fullscreen) {
+                                                   bool fullscreen, bool hideCursor) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow("Letter Train", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -72,6 +78,10 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(World& world, int width, int 
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    SDL_ShowCursor(hideCursor ? SDL_DISABLE : SDL_ENABLE);
+    Log::Info(std::string("A window of ") + std::to_string(width) + "x" + std::to_string(height) +
+              (fullscreen ? ", on the whole screen" : "") +
+              (hideCursor ? ", without the mouse pointer" : ""));
     return std::unique_ptr<WindowBackend>(new WindowBackend(world, window, renderer));
 }
 
@@ -109,6 +119,18 @@ float WindowBackend::FrameTime() {
     return static_cast<float>(std::min(since(), maxFrameTime));
 }
 
+void WindowBackend::ToggleFullscreen() {
+    const bool on = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0;
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warn(std::string("Cannot switch full screen ") + (on ? "on" : "off") + ": " +
+                  SDL_GetError());
+        return;
+    }
+    UpdateScreenSize();
+    Log::Info(on ? "Full screen" : "In a window");
+    if (onFullscreenChange) onFullscreenChange(on);
+}
+
 void WindowBackend::PollEvents() {
     KeepTextInputInStep();
     SDL_Event event;
@@ -129,8 +151,13 @@ void WindowBackend::Frame(float dt, const std::function<void()>& scripted) {
     Input::BeginFrame();
     PollEvents();
     if (scripted) scripted();
+    if (Input::GetKeyDown("f11")) ToggleFullscreen();
     world.Frame(dt);
     DrawFrame(world, graphics);
+    if (!shown) {
+        SDL_ShowWindow(window);
+        shown = true;
+    }
     SDL_RenderPresent(renderer);
 }
 
