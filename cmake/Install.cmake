@@ -31,11 +31,12 @@ endforeach()
 install(FILES ${ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Debian wants man pages compressed, reproducibly (no name or time inside).
+configure_file(${DIST_DIR}/lettertrain.6.in ${CMAKE_BINARY_DIR}/lettertrain.6 @ONLY)
 set(MAN_PAGE ${CMAKE_BINARY_DIR}/lettertrain.6.gz)
 add_custom_command(
   OUTPUT ${MAN_PAGE}
-  COMMAND gzip -9nc ${DIST_DIR}/lettertrain.6 > ${MAN_PAGE}
-  DEPENDS ${DIST_DIR}/lettertrain.6
+  COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/lettertrain.6 > ${MAN_PAGE}
+  DEPENDS ${CMAKE_BINARY_DIR}/lettertrain.6
   COMMENT "Compressing the man page")
 install(FILES ${MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -110,6 +114,31 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CommandLine::Parse(c.args).error, c.error) << c.args[0];
+}
+
+// What --help lists, the man page and the README's table describe as well.
+TEST(CommandLineTest, EveryOptionOfTheHelpIsInTheManPageAndTheReadme) {
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string man = read(LETTERTRAIN_TEST_DIR "/../dist/lettertrain.6.in");
+    const std::string readme = read(LETTERTRAIN_TEST_DIR "/../README.md");
+    ASSERT_FALSE(man.empty());
+    ASSERT_FALSE(readme.empty());
+    const std::string help = CommandLine::HelpText();
+    const std::regex option(R"((^|[ ,])(--?[a-zA-Z][a-z-]*))");
+    std::vector<std::string> names;
+    for (std::sregex_iterator m(help.begin(), help.end(), option), end; m != end; ++m) {
+        const std::string name = (*m)[2];
+        names.push_back(name);
+        const std::string dashes = name.starts_with("--") ? "\\-\\-" : "\\-";
+        const std::string inMan = dashes + name.substr(name.find_first_not_of('-'));
+        EXPECT_NE(man.find(inMan), std::string::npos) << name << " is not in the man page";
+        EXPECT_NE(readme.find("`" + name), std::string::npos) << name << " is not in the README";
+    }
+    for (const char* sample : {"-C", "--launch", "--store"})
+        EXPECT_NE(std::find(names.begin(), names.end(), sample), names.end()) << sample;
 }
 
 } // namespace
