@@ -27,6 +27,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -207,6 +208,7 @@ void BuildControls(World& world, GameObject* canvas, Parts& parts) {
                                      topLeft, {170, -150}, square, [] {});
     BackButton* toMenu = parts.toMenu = parts.backButton->gameObject->AddComponent<BackButton>();
     parts.backButton->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
+    parts.backButton->gameObject->AddComponent<BackKey>();
 
     parts.nextButton = AddIconButton(
         world, canvas, "nextButton", "art/ui/next.svg", bottomRight, {-230, 220}, square * 1.2f,

@@ -457,14 +457,27 @@ TEST_F(LetterTrainTest, ClosingTheWindowEndsTheRunAfterTheStoreIsWritten) {
 TEST_F(LetterTrainTest, LevelsAreListedAndOpenedDirectlyInBeginnerMode) {
     const Outcome list = Run({"--list-levels"});
     ASSERT_EQ(list.code, 0);
-    const char* names[] = {"capital-reading", "capital-matching", "small-reading", "small-matching",
-                           "capital-writing", "capital-memory",   "small-writing", "small-memory"};
+    const struct {
+        std::string name;
+        const char* scene;
+    } levels[] = {{"capital-reading", "Reading"}, {"capital-matching", "BonusRoundMatchMaking2"},
+                  {"small-reading", "Reading"},   {"small-matching", "BonusRoundMatchMaking2"},
+                  {"capital-writing", "Writing"}, {"capital-memory", "BonusRoundMemory1"},
+                  {"small-writing", "Writing"},   {"small-memory", "BonusRoundMemory1"}};
     std::istringstream lines(list.out);
     std::string line, missing;
-    for (const char* name : names) {
+    for (const auto& level : levels) {
         ASSERT_TRUE(std::getline(lines, line)) << list.out;
-        EXPECT_EQ(line.substr(0, line.find(' ')), name) << list.out;
-        if (line.ends_with("(not in this build yet)") && missing.empty()) missing = name;
+        EXPECT_EQ(line.substr(0, line.find(' ')), level.name) << list.out;
+        if (line.ends_with("(not in this build yet)")) {
+            if (missing.empty()) missing = level.name;
+            continue;
+        }
+        // Every level the build has opens in its own scene, with all it needs.
+        std::ofstream(folder / "scene.txt") << "expect-scene " << level.scene << "\nwait 1\n";
+        const Outcome opened = Run({"--headless", "--launch", level.name, "--run", "scene.txt"});
+        EXPECT_EQ(opened.code, 0) << level.name << ": " << opened.out << opened.err;
+        EXPECT_EQ(opened.err, "") << level.name;
     }
     EXPECT_FALSE(std::getline(lines, line)) << list.out;
 

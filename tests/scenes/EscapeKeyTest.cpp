@@ -45,6 +45,11 @@ const Screen screens[] = {
      "wait 0.5\nexpect-scene Reading\nexpect-active readingView\n"},
     {"letter choice", false, toReading, "readingBackButton",
      "wait-until-scene NewUI 1\nwait 0.2\nexpect-active beginnerlevelSelectPanel\n"},
+    {"matching game", false,
+     toModes + "tap BeginnerButton\nwait 6\ntap LevelButton1\n"
+               "wait-until-scene BonusRoundMatchMaking2 1\nwait 2.1\n",
+     "matchingBackButton",
+     "wait-until-scene NewUI 1\nwait 0.2\nexpect-active beginnerlevelSelectPanel\n"},
     {"reading game", false, toReading + "tap carousalButton\nwait 3\nexpect-active onPlayView\n",
      "gamePlayBackButton",
      "wait 0.5\nexpect-scene Reading\nexpect-inactive onPlayView\nexpect-active readingView\n"},
