@@ -16,6 +16,7 @@
 #include "engine/fx/ColorGrading.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "leaderboard/APIManager.h"
 #include "menu/BeltsLevels.h"
 #include "menu/UIMainPopUpPanel.h"
 #include "presentation/BackGroundSetup.h"
@@ -85,7 +86,19 @@ void UIMainUIManager::Start() {
     recordLoaded = true;
     DressAvatar();
     ApplyTexture();
+    LogIn();
     ShowAvatarDecorations();
+}
+
+void UIMainUIManager::LogIn() {
+    if (!APIManager::instance) return;
+    // The reply may come after this menu has closed; it is kept only while
+    // a menu is there to take it.
+    APIManager::instance->Login(
+        [](const LoginMessage& reply) {
+            if (instance) instance->SetUserId(reply.data.userId);
+        },
+        APIManager::DeviceId());
 }
 
 void UIMainUIManager::OnDisable() {

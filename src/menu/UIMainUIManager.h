@@ -106,6 +106,8 @@ class UIMainUIManager : public Component {
     void ShowLevelViewNew(int unused);
     // Dresses the menu avatar in the belt of the last level completed.
     void ApplyTexture();
+    // Logs the device in to the leaderboard; SetUserId takes the reply.
+    void LogIn();
 
   protected:
     void Awake() override { instance = this; }

@@ -20,11 +20,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/run/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "leaderboard/APIManager.h"
 #include "menu/BeltsLevels.h"
 #include "menu/TrainAnimationScript.h"
 #include "menu/UIMainUIManager.h"
@@ -294,6 +296,8 @@ void BuildNewUIScene(World& world) {
     Camera* camera = BuildCamera(world);
     world.CreateObject("EventSystem")->AddComponent<EventSystem>();
     world.CreateObject("UIDataManager")->AddComponent<UIDataManager>();
+    world.CreateObject("APIManager")->AddComponent<APIManager>()->serverURL =
+        APIManager::LeaderboardAddress(Application::Settings().leaderboard);
     AddSoundManager(world);
     BackGroundSetup* background = BuildBackground(world, tuning);
     std::vector<ParticleSystem*> effects = BuildCeremonyEffects(world, effectFile.Root()["menu"]);

@@ -121,6 +121,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 line.run.script = value;
             else
                 line.run.storePath = value;
+        } else if (option == "--leaderboard") {
+            if (!takeValue()) break;
+            if (value == "off" || value.starts_with("http://") || value.starts_with("https://"))
+                line.run.leaderboard = value;
+            else
+                wrong("an address starting with http:// or https://, or off");
         } else if (option.starts_with("-")) {
             line.error = "unknown option " + Quoted(option);
         } else {
@@ -146,6 +152,9 @@ Options:
   --seed N            seed the random choices, to repeat a run exactly
   --store PATH        keep settings and progress in PATH instead of
                       $XDG_DATA_HOME/lettertrain/store.sqlite
+  --leaderboard URL   the leaderboard service's base address, or off to send
+                      nothing (default: $LETTERTRAIN_LEADERBOARD_URL, else
+                      http://127.0.0.1:8087/)
   --log-level LEVEL   debug, info, warn (default) or error
   -v                  the same as --log-level info
   --version           print the version and exit

@@ -14,4 +14,6 @@ struct RunSettings {
     std::string script;            // scenario script to play, if any
     std::optional<uint32_t> seed;  // random seed; a random one otherwise
     std::string storePath;         // empty: Store::DefaultPath()
+    // Base address of the leaderboard service, or "off"; empty: not given.
+    std::string leaderboard;
 };
