@@ -18,6 +18,13 @@ if [ "${1:-}" = --voice-check ]; then
   packages+=(pocketsphinx pocketsphinx-en-us)
 fi
 
+# The tests write scores under a German locale (a decimal comma) when the
+# system has one; make it if the locale data is there but it is not.
+if command -v localedef >/dev/null && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' &&
+   [ "$(id -u)" -eq 0 ] && [ -d /usr/share/i18n/locales ]; then
+  localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || true
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -45,6 +45,11 @@ namespace LeaderboardJson {
 template <class T> void Optional(const nlohmann::json& j, const char* name, T& field) {
     if (j.contains(name)) j.at(name).get_to(field);
 }
+// Records are read from JSON objects only.
+inline void RequireObject(const nlohmann::json& j, const char* what) {
+    if (!j.is_object())
+        throw nlohmann::json::type_error::create(302, std::string(what) + " is not an object", &j);
+}
 } // namespace LeaderboardJson
 
 inline void from_json(const nlohmann::json& j, LoginClass& d) {
@@ -60,6 +65,7 @@ inline void from_json(const nlohmann::json& j, UpdateClass& d) {
 }
 
 inline void from_json(const nlohmann::json& j, UserData& d) {
+    LeaderboardJson::RequireObject(j, "a row");
     LeaderboardJson::Optional(j, "userId", d.userId);
     LeaderboardJson::Optional(j, "level", d.level);
     LeaderboardJson::Optional(j, "score", d.score);
@@ -72,7 +78,6 @@ inline void from_json(const nlohmann::json& j, LeaderboardClass& d) {
 template <class Data> void from_json(const nlohmann::json& j, ReplyMessage<Data>& m) {
     LeaderboardJson::Optional(j, "status", m.status);
     LeaderboardJson::Optional(j, "message", m.message);
-    if (!j.at("data").is_object())
-        throw nlohmann::json::type_error::create(302, "data is not an object", &j);
+    LeaderboardJson::RequireObject(j.at("data"), "data");
     j.at("data").get_to(m.data);
 }
