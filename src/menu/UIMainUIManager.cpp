@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "leaderboard/APIManager.h"
+#include "leaderboard/LeaderboardScript.h"
 #include "menu/BeltsLevels.h"
 #include "menu/UIMainPopUpPanel.h"
 #include "presentation/BackGroundSetup.h"
@@ -271,6 +272,18 @@ void UIMainUIManager::Disable() {
 
 void UIMainUIManager::OnGetToTheCurrentLevel() {
     StartRoutine(GetToTheCurrentLevel());
+}
+
+void UIMainUIManager::ViewLeaderboard(int levelNumber) {
+    if (!leaderboardScript) return;
+    leaderboardScript->levelNumber = levelNumber;
+    leaderboardScript->gameObject->SetActive(true);
+}
+
+int UIMainUIManager::LevelAtTrain() const {
+    // Box k is in front when the strip stands at -320 k (TrainSceneSpot).
+    const float x = active.levelPanelTransform ? active.levelPanelTransform->anchoredPosition.x : 0;
+    return std::clamp(static_cast<int>(std::lround(-x / 320)), 0, levelCount - 1);
 }
 
 float UIMainUIManager::StoppingPosition(int flashLevel) {

@@ -35,6 +35,7 @@
 #include "presentation/ButtonAnimation.h"
 #include "presentation/CharacterAnimationHandler.h"
 #include "presentation/TextureChange.h"
+#include "scenes/LeaderboardLayout.h"
 #include "scenes/LevelMapLayout.h"
 #include "scenes/UiKit.h"
 
@@ -324,6 +325,7 @@ void BuildNewUIScene(World& world) {
     girlDress.ceremonyAvatar = BuildCeremonyAvatar(world, canvas, Gender::GIRL);
     boyDress.ceremonyAvatar = BuildCeremonyAvatar(world, canvas, Gender::BOY);
     AddSoundButton(world, canvas, {-130, -130}, 180);
+    LeaderboardScript* leaderboard = BuildLeaderboard(world, canvas);
     screen->SetParent(nullptr);
     screen->SetParent(canvas);
 
@@ -350,4 +352,5 @@ void BuildNewUIScene(World& world) {
     menu->advanced = advanced;
     menu->backGround = background;
     menu->colorGrading = camera->gameObject->GetComponent<ColorGrading>();
+    menu->leaderboardScript = leaderboard;
 }
