@@ -50,7 +50,7 @@ void APIManager::Awake() {
 
 template <class Message>
 void APIManager::Send(const std::string& url, const FormFields& fields,
-                      std::function<void(const Message&)> callback, Failure onFailure) {
+                      std::function<void(const Message&)> callback, const Failure& onFailure) {
     if (serverURL.empty()) {
         if (onFailure) onFailure();
         return;
@@ -66,7 +66,7 @@ void APIManager::Send(const std::string& url, const FormFields& fields,
         }
         if (callback) callback(message);
     };
-    HttpClient::PostForm(url, fields, std::move(onReply), std::move(onFailure));
+    HttpClient::PostForm(url, fields, std::move(onReply), onFailure);
 }
 
 void APIManager::Login(std::function<void(const LoginMessage&)> callback,
@@ -95,7 +95,7 @@ void APIManager::UpdateScore(std::function<void(const UpdateMessage&)> callback,
 }
 
 void APIManager::GetLeaderboard(std::function<void(const LeaderboardMessage&)> callback,
-                                int levelValue, Failure onFailure) {
+                                int levelValue, const Failure& onFailure) {
     Send<LeaderboardMessage>(leaderboardURL, {{levelString, std::to_string(levelValue)}},
-                             std::move(callback), std::move(onFailure));
+                             std::move(callback), onFailure);
 }

@@ -41,7 +41,7 @@ class APIManager : public Component {
     void UpdateScore(std::function<void(const UpdateMessage&)> callback, int levelValue,
                      float scoreValue);
     void GetLeaderboard(std::function<void(const LeaderboardMessage&)> callback, int levelValue,
-                        Failure onFailure = {});
+                        const Failure& onFailure = {});
 
     // The base address as the run asks for it: --leaderboard, else
     // $LETTERTRAIN_LEADERBOARD_URL, else the local service at
@@ -61,5 +61,5 @@ class APIManager : public Component {
     // Posts `fields` to `url` and reads the reply as a Message for `callback`.
     template <class Message>
     void Send(const std::string& url, const FormFields& fields,
-              std::function<void(const Message&)> callback, Failure onFailure);
+              std::function<void(const Message&)> callback, const Failure& onFailure);
 };
