@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/fx/ColorGrading.h"
+#include "engine/run/Application.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "leaderboard/APIManager.h"
@@ -93,13 +95,10 @@ void UIMainUIManager::Start() {
 
 void UIMainUIManager::LogIn() {
     if (!APIManager::instance) return;
-    // The reply may come after this menu has closed; it is kept only while
-    // a menu is there to take it.
-    APIManager::instance->Login(
-        [](const LoginMessage& reply) {
-            if (instance) instance->SetUserId(reply.data.userId);
-        },
-        APIManager::DeviceId());
+    // The reply may come after the child has left the menu for a game; it
+    // is kept all the same.
+    APIManager::instance->Login([](const LoginMessage& reply) { SetUserId(reply.data.userId); },
+                                APIManager::DeviceId());
 }
 
 void UIMainUIManager::OnDisable() {
@@ -143,8 +142,8 @@ void UIMainUIManager::ShowAvatarDecorations() {
 }
 
 void UIMainUIManager::SetUserId(const std::string& userId) {
-    UIGameStatus->userId = userId;
-    UIDataManager::Instance->SetStringValue(UIDataManager::userId, userId);
+    GameSubscriptionStatus::Shared().userId = userId;
+    Application::Prefs().SetString(UIDataManager::userId, userId);
 }
 
 Routine UIMainUIManager::StartSequence() {

@@ -106,8 +106,9 @@ class UIMainUIManager : public Component {
     // Releases the belt award's wait for the next button.
     void FadeOutCharacterAnimation() { waitTillNextButtonBool = false; }
 
-    // The login reply: keeps the user identifier the service issued.
-    void SetUserId(const std::string& userId);
+    // The login reply: keeps the user identifier the service issued in the
+    // shared player record and the store, whether or not a menu is open.
+    static void SetUserId(const std::string& userId);
     // Hides `currentPanel` and shows the mode choice 2 s later.
     void ShowLevelView(GameObject* currentPanel);
     // Opens the level map in use and rolls the train in.
