@@ -249,4 +249,18 @@ TEST(LeaderboardScreen, NoServiceOrASilentOneShowsNoRows) {
     }
 }
 
+TEST(LeaderboardScreen, AScriptReadsTheRowsFromTheMenu) {
+    TestServer server([](const httplib::Request& req, httplib::Response& res) {
+        const std::string level = req.has_param("level") ? req.get_param_value("level") : "";
+        const char* rows = level == "3"   ? R"([{"userId":"42","level":"3","score":"1234.5"},)"
+                                            R"({"userId":"7","level":"3","score":"-500"}])"
+                           : level == "2" ? R"([{"userId":"9","level":"2","score":"88"}])"
+                                          : "[]";
+        res.set_content(std::string(R"({"data":{"userId":"42","levelData":)") + rows + "}}",
+                        "application/json");
+    });
+    MenuRun run(Gender::GIRL, 3, 1280, 720, server.Address());
+    EXPECT_EQ(run.RunScript("menu_leaderboard.txt"), 0) << run.errors();
+}
+
 } // namespace
