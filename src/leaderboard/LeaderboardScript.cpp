@@ -9,6 +9,16 @@
 #include "leaderboard/APIManager.h"
 #include "leaderboard/ScoreBar.h"
 
+namespace {
+// `text` cut to at most `length` bytes, never inside a UTF-8 character.
+std::string Shortened(const std::string& text, size_t length) {
+    if (text.size() <= length) return text;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    return text.substr(0, length);
+}
+} // namespace
+
 void LeaderboardScript::LoadData() {
     ShowLoading(true);
     const int page = ++*pageShown;
@@ -59,12 +69,13 @@ void LeaderboardScript::ReceivedData(const LeaderboardMessage& message) {
     ShowLoading(false);
     if (!scrollbarContent || !rowTemplate) return;
     for (const UserData& entry : message.data.levelData) {
+        if (barList.size() >= maxRows) break;
         GameObject* row = world().Instantiate(
             rowTemplate, "scoreBar" + std::to_string(barList.size()), scrollbarContent->gameObject);
         auto* bar = row->GetComponent<ScoreBar>();
         if (!bar) continue;
-        bar->scoreValue = entry.score;
-        bar->userNameString = entry.userId;
+        bar->scoreValue = Shortened(entry.score, maxTextLength);
+        bar->userNameString = Shortened(entry.userId, maxTextLength);
         row->SetActive(true);
         bar->SetValues();
         barList.push_back(bar);

@@ -30,6 +30,11 @@ class LeaderboardScript : public Component {
     // Height a row takes in the list, the gap to the next included; the
     // list is made as long as its rows.
     float rowPitch = 0;
+    // A ranking longer than this shows its first rows only, and an id or a
+    // score longer than maxTextLength is cut: a reply of any size is shown
+    // within one short frame.
+    size_t maxRows = 100;
+    size_t maxTextLength = 40;
     Image* loadingScreen = nullptr;
     Text* leaderboardHeader = nullptr;
     // The level kind shown, 0 to 7 in LevelsList order.

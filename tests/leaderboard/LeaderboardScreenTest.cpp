@@ -249,6 +249,28 @@ TEST(LeaderboardScreen, NoServiceOrASilentOneShowsNoRows) {
     }
 }
 
+TEST(LeaderboardScreen, AVeryLongRankingShowsItsFirstRowsWithinAShortFrame) {
+    TestServer server([](const httplib::Request&, httplib::Response& res) {
+        std::string rows = R"({"userId":")" + std::string(100000, '7') + R"(","score":"1"})";
+        rows +=
+            R"(,{"userId":"\u00e9\u00e9\u00e9","score":")" + std::string(39, '9') + R"(\u00e9"})";
+        for (int i = 2; i < 5000; ++i)
+            rows += R"(,{"userId":")" + std::to_string(i) + R"(","score":"5"})";
+        res.set_content(std::string(R"({"data":{"userId":"42","levelData":[)") + rows + "]}}",
+                        "application/json");
+    });
+    LeaderboardScreen lb(server.Address());
+    lb.Tap("leaderboardButton");
+    EXPECT_LT(lb.Settle(), 0.5);
+    lb.run.Frames(0.1);
+    const std::vector<ScoreBar*>& rows = lb.Screen().barList;
+    ASSERT_EQ(rows.size(), lb.Screen().maxRows);
+    EXPECT_EQ(rows[0]->userName->text, "Guest-" + std::string(40, '7'));
+    EXPECT_EQ(rows[1]->userName->text, "Guest-\u00e9\u00e9\u00e9");
+    EXPECT_EQ(rows[1]->score->text, std::string(39, '9')) << "cut before a whole character";
+    EXPECT_EQ(rows.back()->userName->text, "Guest-99");
+}
+
 TEST(LeaderboardScreen, AScriptReadsTheRowsFromTheMenu) {
     TestServer server([](const httplib::Request& req, httplib::Response& res) {
         const std::string level = req.has_param("level") ? req.get_param_value("level") : "";
