@@ -163,6 +163,22 @@ TEST_F(HttpClientTest, NoConnectionOrNoAnswerDeliversNothing) {
     EXPECT_LT(longest, 0.5);
 }
 
+TEST_F(HttpClientTest, AConnectionThatIsNeverSetUpGivesUpAtTheConnectTimeOut) {
+    HttpClient::Limits limits;
+    limits.connectMilliseconds = 300;
+    limits.exchangeMilliseconds = 60000;
+    HttpClient::SetLimits(limits);
+    UnreachableServer unreachable;
+    Post(unreachable.Address());
+    // Ended well before the exchange time-out: the connect time-out did it.
+    const double longest =
+        FramesUntil([this] { world.Frame(frame); }, [] { return HttpClient::InFlight() == 0; }, 5);
+    EXPECT_EQ(HttpClient::InFlight(), 0u);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(replies, 0);
+    EXPECT_LT(longest, 0.5);
+}
+
 TEST_F(HttpClientTest, RepliesArriveInTheOrderTheExchangesEnd) {
     TestServer server([](const httplib::Request& req, httplib::Response& res) {
         if (req.body == "n=slow") std::this_thread::sleep_for(std::chrono::milliseconds(400));

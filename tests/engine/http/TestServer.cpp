@@ -89,6 +89,33 @@ std::string SilentServer::Address() const {
     return LoopbackAddress(port);
 }
 
+UnreachableServer::UnreachableServer() {
+    socket = BoundSocket(port);
+    if (::listen(socket, 0) != 0) throw std::runtime_error("the full server cannot listen");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    // Never accepted, these fill the queue; the system drops later requests
+    // to connect.
+    for (int i = 0; i < 4; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        waiting.push_back(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+UnreachableServer::~UnreachableServer() {
+    for (const int fd : waiting)
+        ::close(fd);
+    ::close(socket);
+}
+
+std::string UnreachableServer::Address() const {
+    return LoopbackAddress(port);
+}
+
 std::string RefusingAddress() {
     // Bound and closed again without listening: nothing is there.
     int port = 0;

@@ -57,6 +57,22 @@ class SilentServer {
     int port = 0;
 };
 
+// A loopback port whose queue of waiting connections is full, so that a new
+// connection is never set up, as with a host that does not answer at all.
+class UnreachableServer {
+  public:
+    UnreachableServer();
+    ~UnreachableServer();
+    UnreachableServer(const UnreachableServer&) = delete;
+    UnreachableServer& operator=(const UnreachableServer&) = delete;
+    std::string Address() const;
+
+  private:
+    int socket = -1;
+    int port = 0;
+    std::vector<int> waiting; // the connections that fill the queue
+};
+
 // A loopback address where nothing listens: connections are refused.
 std::string RefusingAddress();
 
