@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "leaderboard/APIManager.h"
 
 std::string ScoreManager::FormatScore(float value) {
     // to_chars ignores the locale; the exponent is written as E+07, as the
@@ -46,6 +47,8 @@ void ScoreManager::SaveData() {
 }
 
 void ScoreManager::UpdateScore() {
-    // The leaderboard client joins the scenes with the online ranking; until
-    // then there is no client and nothing is sent.
+    if (!APIManager::instance) return;
+    const int level =
+        UIDataManager::Instance ? static_cast<int>(UIDataManager::Instance->currentLevel) : 0;
+    APIManager::instance->UpdateScore([](const UpdateMessage&) {}, level, scoreTime);
 }

@@ -14,8 +14,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/fx/ColorGrading.h"
+#include "engine/run/Application.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "leaderboard/APIManager.h"
+#include "leaderboard/LeaderboardScript.h"
 #include "menu/BeltsLevels.h"
 #include "menu/UIMainPopUpPanel.h"
 #include "presentation/BackGroundSetup.h"
@@ -85,7 +89,16 @@ void UIMainUIManager::Start() {
     recordLoaded = true;
     DressAvatar();
     ApplyTexture();
+    LogIn();
     ShowAvatarDecorations();
+}
+
+void UIMainUIManager::LogIn() {
+    if (!APIManager::instance) return;
+    // The reply may come after the child has left the menu for a game; it
+    // is kept all the same.
+    APIManager::instance->Login([](const LoginMessage& reply) { SetUserId(reply.data.userId); },
+                                APIManager::DeviceId());
 }
 
 void UIMainUIManager::OnDisable() {
@@ -129,8 +142,8 @@ void UIMainUIManager::ShowAvatarDecorations() {
 }
 
 void UIMainUIManager::SetUserId(const std::string& userId) {
-    UIGameStatus->userId = userId;
-    UIDataManager::Instance->SetStringValue(UIDataManager::userId, userId);
+    GameSubscriptionStatus::Shared().userId = userId;
+    Application::Prefs().SetString(UIDataManager::userId, userId);
 }
 
 Routine UIMainUIManager::StartSequence() {
@@ -258,6 +271,18 @@ void UIMainUIManager::Disable() {
 
 void UIMainUIManager::OnGetToTheCurrentLevel() {
     StartRoutine(GetToTheCurrentLevel());
+}
+
+void UIMainUIManager::ViewLeaderboard(int levelNumber) {
+    if (!leaderboardScript) return;
+    leaderboardScript->levelNumber = levelNumber;
+    leaderboardScript->gameObject->SetActive(true);
+}
+
+int UIMainUIManager::LevelAtTrain() const {
+    // Box k is in front when the strip stands at -320 k (TrainSceneSpot).
+    const float x = active.levelPanelTransform ? active.levelPanelTransform->anchoredPosition.x : 0;
+    return std::clamp(static_cast<int>(std::lround(-x / 320)), 0, levelCount - 1);
 }
 
 float UIMainUIManager::StoppingPosition(int flashLevel) {

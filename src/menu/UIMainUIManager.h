@@ -10,6 +10,7 @@
 class BackGroundSetup;
 class BeltsLevels;
 class ColorGrading;
+class LeaderboardScript;
 class GameObject;
 class GameSubscriptionStatus;
 class Image;
@@ -83,6 +84,8 @@ class UIMainUIManager : public Component {
     // Easing of the train movement: from 0 at 0 to 1 at 1.
     AnimationCurve trainSlidingCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
 
+    LeaderboardScript* leaderboardScript = nullptr;
+
     // The belt award waits for its next button while this is set.
     bool waitTillNextButtonBool = false;
 
@@ -95,17 +98,25 @@ class UIMainUIManager : public Component {
     void TransitionFromBeltDisplayPanel();
     void Disable();
     void OnGetToTheCurrentLevel();
+    // Shows the ranking of level kind `levelNumber` on the leaderboard
+    // screen. When the screen is open already, only the number changes.
+    void ViewLeaderboard(int levelNumber);
+    // The level kind whose box stands in front on the level map in use.
+    int LevelAtTrain() const;
     // Releases the belt award's wait for the next button.
     void FadeOutCharacterAnimation() { waitTillNextButtonBool = false; }
 
-    // The login reply: keeps the user identifier the service issued.
-    void SetUserId(const std::string& userId);
+    // The login reply: keeps the user identifier the service issued in the
+    // shared player record and the store, whether or not a menu is open.
+    static void SetUserId(const std::string& userId);
     // Hides `currentPanel` and shows the mode choice 2 s later.
     void ShowLevelView(GameObject* currentPanel);
     // Opens the level map in use and rolls the train in.
     void ShowLevelViewNew(int unused);
     // Dresses the menu avatar in the belt of the last level completed.
     void ApplyTexture();
+    // Logs the device in to the leaderboard; SetUserId takes the reply.
+    void LogIn();
 
   protected:
     void Awake() override { instance = this; }

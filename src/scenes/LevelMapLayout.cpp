@@ -218,19 +218,6 @@ Train BuildTrain(World& world, GameObject* map, const std::string& prefix, Scene
     return train;
 }
 
-// A flat panel with a border, `size` big; returns the border, which holds
-// everything put on the panel.
-Image* AddPanel(World& world, GameObject* parent, const std::string& name, Vector2 size,
-                Color fill) {
-    constexpr float border = 12;
-    GameObject* outer = Element(world, parent, name, center, {0, 0}, size);
-    Image* frame = AddImage(outer, Color::Hex(0x3a86ff));
-    GameObject* inner = FullScreen(world, outer, "fill");
-    RectTransform::Of(*inner).sizeDelta = {-2 * border, -2 * border};
-    AddImage(inner, fill, nullptr, false);
-    return frame;
-}
-
 UIMainPopUpPanel* BuildPopUp(World& world, GameObject* map, const std::string& prefix,
                              Image* screen, const std::vector<ButtonAnimation*>& markers,
                              const DataField& tuning) {
@@ -269,7 +256,6 @@ UIMainPopUpPanel* BuildPopUp(World& world, GameObject* map, const std::string& p
     return popup;
 }
 
-// A round icon button of the top bar.
 // The belts the player can look through: the belt in its colour, with its
 // medal and trophy as the belt list says.
 GameObject* BuildBeltDisplay(World& world, GameObject* canvas, const std::string& prefix) {
@@ -311,6 +297,12 @@ LevelMapSet BuildLevelMap(World& world, GameObject* canvas, const std::string& p
         ->gameObject->AddComponent<BackKey>();
     AddIconButton(world, map, "beltButton", "art/belts/trophy.svg", topRight, {-350, -130},
                   {180, 210}, [map] { UIMainUIManager::instance->ShowBeltSelectionView(map); });
+    // The online ranking of the level in front of the child.
+    AddIconButton(world, map, "leaderboardButton", "art/ui/leaderboard.svg", topRight, {-570, -130},
+                  {180, 180}, [] {
+                      UIMainUIManager* menu = UIMainUIManager::instance;
+                      menu->ViewLeaderboard(menu->LevelAtTrain());
+                  });
     // Brings a train the child has dragged away back to the current level.
     AddIconButton(world, map, "currentLevelButton", "art/ui/play.svg", bottomRight, {-180, 180},
                   {190, 190}, [] { UIMainUIManager::instance->OnGetToTheCurrentLevel(); });

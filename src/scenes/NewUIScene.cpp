@@ -20,11 +20,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/run/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "leaderboard/APIManager.h"
 #include "menu/BeltsLevels.h"
 #include "menu/TrainAnimationScript.h"
 #include "menu/UIMainUIManager.h"
@@ -33,6 +35,7 @@
 #include "presentation/ButtonAnimation.h"
 #include "presentation/CharacterAnimationHandler.h"
 #include "presentation/TextureChange.h"
+#include "scenes/LeaderboardLayout.h"
 #include "scenes/LevelMapLayout.h"
 #include "scenes/UiKit.h"
 
@@ -294,6 +297,8 @@ void BuildNewUIScene(World& world) {
     Camera* camera = BuildCamera(world);
     world.CreateObject("EventSystem")->AddComponent<EventSystem>();
     world.CreateObject("UIDataManager")->AddComponent<UIDataManager>();
+    world.CreateObject("APIManager")->AddComponent<APIManager>()->serverURL =
+        APIManager::LeaderboardAddress(Application::Settings().leaderboard);
     AddSoundManager(world);
     BackGroundSetup* background = BuildBackground(world, tuning);
     std::vector<ParticleSystem*> effects = BuildCeremonyEffects(world, effectFile.Root()["menu"]);
@@ -320,6 +325,7 @@ void BuildNewUIScene(World& world) {
     girlDress.ceremonyAvatar = BuildCeremonyAvatar(world, canvas, Gender::GIRL);
     boyDress.ceremonyAvatar = BuildCeremonyAvatar(world, canvas, Gender::BOY);
     AddSoundButton(world, canvas, {-130, -130}, 180);
+    LeaderboardScript* leaderboard = BuildLeaderboard(world, canvas);
     screen->SetParent(nullptr);
     screen->SetParent(canvas);
 
@@ -346,4 +352,5 @@ void BuildNewUIScene(World& world) {
     menu->advanced = advanced;
     menu->backGround = background;
     menu->colorGrading = camera->gameObject->GetComponent<ColorGrading>();
+    menu->leaderboardScript = leaderboard;
 }

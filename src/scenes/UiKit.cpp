@@ -27,6 +27,17 @@ GameObject* Element(World& world, GameObject* parent, const std::string& name, V
     return o;
 }
 
+Image* AddPanel(World& world, GameObject* parent, const std::string& name, Vector2 size,
+                Color fill) {
+    constexpr float border = 12;
+    GameObject* outer = Element(world, parent, name, center, {0, 0}, size);
+    Image* frame = AddImage(outer, Color::Hex(0x3a86ff));
+    GameObject* inner = FullScreen(world, outer, "fill");
+    RectTransform::Of(*inner).sizeDelta = {-2 * border, -2 * border};
+    AddImage(inner, fill, nullptr, false);
+    return frame;
+}
+
 GameObject* FullScreen(World& world, GameObject* parent, const std::string& name) {
     GameObject* o = world.CreateObject(name, parent);
     RectTransform::Of(*o).StretchToParent();

@@ -45,6 +45,10 @@ Text* AddLabel(World& world, GameObject* parent, const std::string& name, const 
 // A button with an image; its click calls `onClick`.
 Button* AddButton(GameObject* element, std::function<void()> onClick);
 
+// A flat panel with a border, `size` big, centred in its parent; returns
+// the border, which holds everything put on the panel.
+Image* AddPanel(World& world, GameObject* parent, const std::string& name, Vector2 size,
+                Color fill);
 // A picture of the game's art (a path under assets/), SVGs drawn at twice
 // their own size so that they stay sharp when shown large.
 std::shared_ptr<Sprite> Picture(const std::string& relativePath);

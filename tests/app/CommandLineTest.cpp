@@ -20,6 +20,7 @@ TEST(CommandLineTest, WithoutOptionsItPlaysInTheDefaultWindow) {
     EXPECT_FALSE(line.run.seconds);
     EXPECT_FALSE(line.run.seed);
     EXPECT_EQ(line.run.storePath, "");
+    EXPECT_EQ(line.run.leaderboard, "");
     EXPECT_EQ(line.logLevel, LogLevel::Warn);
     EXPECT_FALSE(line.run.fullscreen) << "as the store keeps it";
     EXPECT_FALSE(line.run.mute);
@@ -62,9 +63,10 @@ TEST(CommandLineTest, ReadsThePlayersOptionsInBothForms) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const CommandLine line = CommandLine::Parse(
-        {"--headless", "--seconds", "2.5", "--run=a b.txt", "--size", "800x600", "--seed",
-         "4294967295", "--store", "/tmp/s.sqlite", "--log-level", "debug"});
+    const CommandLine line =
+        CommandLine::Parse({"--headless", "--seconds", "2.5", "--run=a b.txt", "--size", "800x600",
+                            "--seed", "4294967295", "--store", "/tmp/s.sqlite", "--log-level",
+                            "debug", "--leaderboard", "http://10.0.0.2:9000/lb/"});
     EXPECT_EQ(line.error, "");
     EXPECT_EQ(line.run.display, DisplayMode::Headless);
     EXPECT_EQ(line.run.seconds, 2.5);
@@ -74,6 +76,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line.run.seed, 4294967295u);
     EXPECT_EQ(line.run.storePath, "/tmp/s.sqlite");
     EXPECT_EQ(line.logLevel, LogLevel::Debug);
+    EXPECT_EQ(line.run.leaderboard, "http://10.0.0.2:9000/lb/");
+    EXPECT_EQ(CommandLine::Parse({"--leaderboard=off"}).run.leaderboard, "off");
 
     EXPECT_EQ(CommandLine::Parse({"--headless", "--fullscreen"}).run.display,
               DisplayMode::Fullscreen)
@@ -111,6 +115,10 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
         {{"--launch"}, "--launch needs a value"},
         {{"--launch="}, "--launch wants a level name (see --list-levels), got \"\""},
         {{"-x"}, "unknown option \"-x\""},
+        {{"--leaderboard"}, "--leaderboard needs a value"},
+        {{"--leaderboard", "127.0.0.1:8087"},
+         "--leaderboard wants an address starting with "
+         "http:// or https://, or off, got \"127.0.0.1:8087\""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CommandLine::Parse(c.args).error, c.error) << c.args[0];

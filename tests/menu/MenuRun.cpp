@@ -58,7 +58,7 @@ void RegisterGame(World& world, const std::string& scene, bool updatesRecord) {
 
 } // namespace
 
-MenuRun::MenuRun(Gender gender, int progress, int width, int height)
+MenuRun::MenuRun(Gender gender, int progress, int width, int height, const std::string& leaderboard)
     : game(
           [&](Store& store) {
               if (gender == Gender::NONE && progress == 0) return;
@@ -66,7 +66,7 @@ MenuRun::MenuRun(Gender gender, int progress, int width, int height)
               store.SetInt("Gender", static_cast<int>(gender));
               store.SetInt("LevelList", progress);
           },
-          width, height) {
+          width, height, leaderboard) {
     RegisterGame(game.world(), Constants::learningScene, true);
     RegisterGame(game.world(), Constants::writingScene, true);
     RegisterGame(game.world(), Constants::bonusRoundMatchMakingScene, false);

@@ -16,7 +16,9 @@ class Store;
 class MenuRun {
   public:
     // A player who has chosen `gender` (NONE: an empty store) with `progress`.
-    MenuRun(Gender gender, int progress, int width = 1280, int height = 720);
+    // The leaderboard is off unless `leaderboard` gives a server's address.
+    MenuRun(Gender gender, int progress, int width = 1280, int height = 720,
+            const std::string& leaderboard = "off");
 
     // Plays tests/scenes/scripts/<name>; returns its exit code.
     int RunScript(const std::string& name);

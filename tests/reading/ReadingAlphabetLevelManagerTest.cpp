@@ -11,6 +11,8 @@
 #include "core/ScoreManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/http/HttpClient.h"
+#include "engine/http/TestServer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/Store.h"
 #include "presentation/CarousalAnimation.h"
@@ -221,6 +223,23 @@ TEST(ReadingLevel, TheScoreCoversOnlyTheRunSinceTheLastRestart) {
     EXPECT_FALSE(ScoreManager::instance->countingScore);
     EXPECT_NEAR(a.game.harness.store().GetFloat("ReadCapScores", -1), expected, 2);
     EXPECT_EQ(a.game.harness.store().GetFloat("ReadCapPlayed", -1), 1);
+}
+
+TEST(ReadingLevel, AFinishedLetterSendsItsScoreToTheLeaderboard) {
+    TestServer server(TestServer::Json(R"({"data":{"userId":"42"}})"));
+    ReadingGame::Setup setup; // capital reading, level kind 0
+    setup.leaderboard = server.Address();
+    Attempt a({1}, 4, setup);
+    a.report.Play("cut");
+    EXPECT_FALSE(ScoreManager::instance->countingScore);
+    FramesUntil([&] { a.game.Wait(1.0 / 60); }, [] { return HttpClient::InFlight() == 0; }, 10);
+    ASSERT_EQ(server.Requests().size(), 2u) << "the menu's login, then the score";
+    EXPECT_EQ(a.game.harness.store().GetString("UserIdString"), "42")
+        << "the login reply is kept though the menu had closed";
+    EXPECT_EQ(server.Requests()[1].path, "/user/update-level");
+    EXPECT_EQ(server.Requests()[1].body,
+              "userId=42&level=0&score=" +
+                  ScoreManager::FormatScore(ScoreManager::instance->GetScore()));
 }
 
 TEST(ReadingLevel, FinishingZInAdvancedModeOpensTheNextLevelOnlyOnce) {

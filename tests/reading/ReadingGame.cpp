@@ -26,7 +26,7 @@ ReadingGame::ReadingGame(const Setup& setup)
               store.SetInt("LevelList", setup.progress);
               store.SetInt(setup.caseCode == 1 ? "ReadSmall" : "ReadCap", setup.letterCounter);
           },
-          setup.width, setup.height) {
+          setup.width, setup.height, setup.leaderboard) {
     Random::Seed(setup.seed);
     checkMode::modeset = setup.mode;
     ModuleHandler::ReadingLevel(setup.caseCode);

@@ -21,7 +21,8 @@ class ReadingGame {
         int progress = 0;      // "LevelList"
         int letterCounter = 0; // "ReadCap" or "ReadSmall"
         unsigned seed = 7;
-        int width = 1280, height = 720; // the screen, in pixels
+        int width = 1280, height = 720;  // the screen, in pixels
+        std::string leaderboard = "off"; // the leaderboard's address
     };
     explicit ReadingGame(const Setup& setup);
     ReadingGame() : ReadingGame(Setup{}) {}

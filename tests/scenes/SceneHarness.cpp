@@ -6,18 +6,20 @@
 #include "engine/run/ScenarioScript.h"
 
 namespace {
-RunSettings HeadlessInMemory(int width, int height) {
+RunSettings HeadlessInMemory(int width, int height, const std::string& leaderboard) {
     RunSettings settings;
     settings.display = DisplayMode::Headless;
     settings.width = width;
     settings.height = height;
     settings.storePath = ":memory:";
+    settings.leaderboard = leaderboard;
     return settings;
 }
 } // namespace
 
-SceneHarness::SceneHarness(const Prepare& prepare, int width, int height)
-    : run(HeadlessInMemory(width, height), Game::Entry(), prepare) {}
+SceneHarness::SceneHarness(const Prepare& prepare, int width, int height,
+                           const std::string& leaderboard)
+    : run(HeadlessInMemory(width, height, leaderboard), Game::Entry(), prepare) {}
 
 int SceneHarness::Run(const std::string& script) {
     std::ostringstream out, err;

@@ -14,7 +14,9 @@ class Store;
 class SceneHarness {
   public:
     using Prepare = RunContext::PrepareStore;
-    explicit SceneHarness(const Prepare& prepare = {}, int width = 1280, int height = 720);
+    // The leaderboard is off unless the test gives the address of its server.
+    explicit SceneHarness(const Prepare& prepare = {}, int width = 1280, int height = 720,
+                          const std::string& leaderboard = "off");
 
     // Plays a scenario script; returns its exit code (0 passed, 1 expectation
     // failed, 2 malformed). Messages collect in `errors`.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/http/HttpClient.h"
 
 namespace {
 // Frame times are summed in floating point; this keeps 5 steps of 0.02 s in
@@ -177,6 +178,8 @@ void World::Frame(float deltaTime) {
     Time::time += deltaTime;
     ++Time::frameCount;
 
+    // Replies that came in since the last frame reach their handlers first.
+    HttpClient::Poll();
     RunStarts();
     fixedAccumulator += deltaTime;
     while (fixedAccumulator + fixedTolerance >= Time::fixedDeltaTime) {

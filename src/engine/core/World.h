@@ -16,9 +16,10 @@ using Template = std::function<void(GameObject& root)>;
 using SceneBuilder = std::function<void(World& world)>;
 
 // Everything that exists in a run: the object tree, the running routines, the
-// physics world and the scene registry. One frame is Frame(dt): starts, fixed
-// steps (FixedUpdate, physics, trigger contacts), Update, routines,
-// LateUpdate, then the deferred destructions and a queued scene load.
+// physics world and the scene registry. One frame is Frame(dt): HTTP replies
+// (HttpClient::Poll), starts, fixed steps (FixedUpdate, physics, trigger
+// contacts), Update, routines, LateUpdate, then the deferred destructions and
+// a queued scene load.
 class World {
   public:
     World();

@@ -40,6 +40,11 @@ Store& Application::Prefs() {
     return store;
 }
 
+RunSettings& Application::Settings() {
+    static RunSettings settings;
+    return settings;
+}
+
 int Application::Run(const RunSettings& settings, const GameEntry& game) {
     std::optional<ScenarioScript> script;
     if (!settings.script.empty()) {

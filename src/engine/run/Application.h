@@ -15,4 +15,7 @@ class Application {
     // RunContext opens it; tests that need one without a run open it
     // themselves (":memory:" works).
     static Store& Prefs();
+    // The settings of the run in progress, for game code that needs one
+    // (the leaderboard's address); a RunContext sets them for its run.
+    static RunSettings& Settings();
 };

@@ -142,6 +142,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 line.run.script = value;
             else
                 line.run.storePath = value;
+        } else if (option == "--leaderboard") {
+            if (!takeValue()) break;
+            if (value == "off" || value.starts_with("http://") || value.starts_with("https://"))
+                line.run.leaderboard = value;
+            else
+                wrong("an address starting with http:// or https://, or off");
         } else if (option.starts_with("-")) {
             line.error = "unknown option " + Quoted(option);
         } else {
@@ -174,6 +180,9 @@ Options:
       --seed N        seed the random choices, to repeat a run exactly
       --store PATH    keep settings and progress in PATH instead of
                       $XDG_DATA_HOME/lettertrain/store.sqlite
+      --leaderboard URL  the leaderboard service's base address, or off to send
+                      nothing (default: $LETTERTRAIN_LEADERBOARD_URL, else
+                      http://127.0.0.1:8087/)
       --log-level L   debug, info, warn (default) or error
   -v, --verbose       the same as --log-level info; with --version, also the
                       data folder and the store

@@ -11,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/http/HttpClient.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/sdl/WindowBackend.h"
 #include "engine/render/Camera.h"
@@ -33,6 +34,8 @@ void ResetEngineStatics() {
     EventSystem::ResetWorking();
     InputField::ResetFocus();
     Audio::ClearPlayLog();
+    HttpClient::Reset();
+    Application::Settings() = RunSettings{};
     Assets::Clear();
     Font::Clear();
     SkeletonData::Clear();
@@ -57,6 +60,7 @@ RunContext::RunContext(const RunSettings& settings, const GameEntry& game,
                        const PrepareStore& prepare)
     : resetGame(game.resetState) {
     ResetEngineStatics();
+    Application::Settings() = settings;
     if (resetGame) resetGame();
     if (settings.seed) Random::Seed(*settings.seed);
     GetStore().Open(settings.storePath.empty() ? Store::DefaultPath() : settings.storePath);

@@ -25,7 +25,8 @@ struct GameEntry {
 // Starting and ending a run put every static the engine keeps back to a new
 // run's values: the clock, the input, the screen size, the main camera, the
 // working event system, the focused text field, the record of sounds played,
-// the loaded pictures, letters, fonts, sounds and skeletons, and (at the end)
+// the HTTP requests in flight (dropped unanswered), the loaded pictures,
+// letters, fonts, sounds and skeletons, the run's settings and (at the end)
 // the random sequence, which is seeded afresh; the game's statics go back
 // through its resetState. So two runs in a row in one process see nothing of
 // each other. Kept across runs: the log level and sink and the asset folder,

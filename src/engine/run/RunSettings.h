@@ -19,4 +19,6 @@ struct RunSettings {
     std::optional<bool> fullscreen;
     std::optional<bool> mute; // no music or sound at all
     bool hideCursor = false;  // for touch screens
+    // Base address of the leaderboard service, or "off"; empty: not given.
+    std::string leaderboard;
 };

@@ -1,0 +1,171 @@
+#include "engine/http/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+struct Request {
+    std::string url;
+    std::string form;
+    std::string body;
+    size_t maxBodyBytes = 0;
+    HttpClient::ReplyHandler onReply;
+    HttpClient::FailureHandler onFailure;
+};
+
+struct Transfers {
+    CURLM* multi = nullptr;
+    std::map<CURL*, std::unique_ptr<Request>> requests;
+    HttpClient::Limits limits;
+};
+
+Transfers& State() {
+    static Transfers transfers;
+    return transfers;
+}
+
+CURLM* Multi() {
+    Transfers& state = State();
+    if (!state.multi) {
+        static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (initialised) state.multi = curl_multi_init();
+    }
+    return state.multi;
+}
+
+size_t KeepBody(char* data, size_t size, size_t count, void* user) {
+    auto* request = static_cast<Request*>(user);
+    const size_t bytes = size * count;
+    // Returning less than was given aborts the transfer.
+    if (request->body.size() + bytes > request->maxBodyBytes) return 0;
+    request->body.append(data, bytes);
+    return bytes;
+}
+
+void Forget(CURL* easy) {
+    curl_multi_remove_handle(State().multi, easy);
+    curl_easy_cleanup(easy);
+}
+
+} // namespace
+
+std::string HttpClient::EncodeForm(const FormFields& fields) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    const auto encode = [&](const std::string& text) {
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                (byte >= '0' && byte <= '9') || c == '*' || c == '-' || c == '.' || c == '_') {
+                out += c;
+            } else if (c == ' ') {
+                out += '+';
+            } else {
+                out += '%';
+                out += hex[byte >> 4];
+                out += hex[byte & 15];
+            }
+        }
+    };
+    for (const FormField& field : fields) {
+        if (!out.empty()) out += '&';
+        encode(field.name);
+        out += '=';
+        encode(field.value);
+    }
+    return out;
+}
+
+void HttpClient::PostForm(const std::string& url, const FormFields& fields, ReplyHandler onReply,
+                          FailureHandler onFailure) {
+    CURLM* multi = Multi();
+    CURL* easy = multi ? curl_easy_init() : nullptr;
+    if (!easy) {
+        Log::Warn("No request to " + url + ": the HTTP library could not start");
+        if (onFailure) onFailure();
+        return;
+    }
+    Transfers& state = State();
+    auto request = std::make_unique<Request>();
+    request->url = url;
+    request->form = EncodeForm(fields);
+    request->maxBodyBytes = state.limits.maxBodyBytes;
+    request->onReply = std::move(onReply);
+    request->onFailure = std::move(onFailure);
+
+    curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->form.c_str());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->form.size()));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, state.limits.connectMilliseconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, state.limits.exchangeMilliseconds);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "lettertrain/" LETTERTRAIN_VERSION);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, KeepBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        Log::Warn("No request to " + url + ": the HTTP library refused it");
+        if (request->onFailure) request->onFailure();
+        return;
+    }
+    state.requests.emplace(easy, std::move(request));
+}
+
+void HttpClient::Poll() {
+    Transfers& state = State();
+    if (state.requests.empty()) return;
+    int running = 0;
+    curl_multi_perform(state.multi, &running);
+
+    // The ended exchanges are taken out first: a handler may start a new
+    // request or reset the client.
+    std::vector<std::pair<std::unique_ptr<Request>, bool>> ended;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(state.multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        const CURLcode result = message->data.result;
+        auto found = state.requests.find(easy);
+        std::unique_ptr<Request> request = std::move(found->second);
+        state.requests.erase(found);
+        Forget(easy);
+        const bool replied = result == CURLE_OK && status >= 200 && status < 300;
+        if (!replied)
+            Log::Info("Request to " + request->url + " failed: " +
+                      (result == CURLE_OK ? "status " + std::to_string(status)
+                                          : std::string(curl_easy_strerror(result))));
+        ended.emplace_back(std::move(request), replied);
+    }
+    for (auto& [request, replied] : ended) {
+        if (replied)
+            request->onReply(request->body);
+        else if (request->onFailure)
+            request->onFailure();
+    }
+}
+
+size_t HttpClient::InFlight() {
+    return State().requests.size();
+}
+
+void HttpClient::Reset() {
+    Transfers& state = State();
+    for (auto& entry : state.requests)
+        Forget(entry.first);
+    state.requests.clear();
+    state.limits = Limits{};
+}
+
+void HttpClient::SetLimits(const Limits& limits) {
+    State().limits = limits;
+}
