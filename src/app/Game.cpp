@@ -9,6 +9,7 @@
 #include "scenes/MatchingScene.h"
 #include "scenes/NewUIScene.h"
 #include "scenes/ReadingScene.h"
+#include "scenes/WritingScene.h"
 
 namespace Game {
 
@@ -16,6 +17,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene(Constants::mainScene, BuildNewUIScene);
     world.RegisterScene(Constants::learningScene, BuildReadingScene);
     world.RegisterScene(Constants::bonusRoundMatchMakingScene, BuildMatchingScene);
+    world.RegisterScene(Constants::writingScene, BuildWritingScene);
 }
 
 const char* FirstScene() {

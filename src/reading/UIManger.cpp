@@ -8,6 +8,7 @@
 #include "presentation/CarousalAnimation.h"
 #include "presentation/CharacterAnimationHandler.h"
 #include "reading/ReadingView.h"
+#include "writing/PopUpPanelView.h"
 
 void UIManger::OnCharacterClick(int index) {
     readingView->OnCharacterButtonClick(index);
@@ -37,11 +38,11 @@ void UIManger::OnBeltColorChange() {
 }
 
 void UIManger::PopUpPanelShow(bool /*passed*/) {
-    levelPopUp->SetActive(true);
+    levelPopUp->gameObject->SetActive(true);
 }
 
 Routine UIManger::ShowPopUpFor6Sec() {
-    levelPopUp->SetActive(true);
+    levelPopUp->gameObject->SetActive(true);
     co_await Wait(6);
-    levelPopUp->SetActive(false);
+    levelPopUp->gameObject->SetActive(false);
 }

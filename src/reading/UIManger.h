@@ -4,8 +4,8 @@
 #include "presentation/CarousalView.h"
 
 class CarousalAnimation;
-class GameObject;
 class Image;
+class PopUpPanelView;
 class ReadingGamePlayView;
 class ReadingView;
 
@@ -18,7 +18,7 @@ class UIManger : public Component, public CarousalView {
 
     ReadingView* readingView = nullptr;
     ReadingGamePlayView* onPlayView = nullptr;
-    GameObject* levelPopUp = nullptr;
+    PopUpPanelView* levelPopUp = nullptr;
     CarousalAnimation* carousal = nullptr;
 
     // The child tapped the letter in front of the carousel.

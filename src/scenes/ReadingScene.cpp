@@ -4,17 +4,12 @@
 #include <string>
 
 #include "core/Constants.h"
-#include "core/GameSubscriptionStatus.h"
 #include "core/InputManager.h"
 #include "core/PrimaryPointerInput.h"
 #include "core/ScoreManager.h"
-#include "core/UIDataManager.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonData.h"
 #include "engine/core/Assets.h"
 #include "engine/core/DataFile.h"
-#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/fx/EffectSettings.h"
 #include "engine/fx/ParticleSystem.h"
@@ -22,25 +17,18 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/BackButton.h"
-#include "menu/BeltsLevels.h"
 #include "menu/LearningBelts.h"
 #include "presentation/ButtonAnimation.h"
 #include "presentation/CarousalAnimation.h"
-#include "presentation/CharacterAnimationHandler.h"
-#include "presentation/ResizeBackground.h"
-#include "presentation/SoundManager.h"
 #include "presentation/SoundVolumeButtonScript.h"
 #include "reading/CharacterRelease.h"
 #include "reading/HandScript.h"
@@ -55,44 +43,26 @@
 #include "reading/TrailMaintainer.h"
 #include "reading/UIManger.h"
 #include "scenes/CarouselBuilder.h"
+#include "scenes/LetterSceneKit.h"
 #include "scenes/UiKit.h"
+#include "writing/PopUpPanelView.h"
 
 namespace {
 
 using namespace UiKit;
+using namespace LetterSceneKit;
 
-// Drawing order of the world, back to front. The carousel draws at 10 and 11.
-constexpr int backgroundOrder = -100;
-constexpr int avatarOrder = -10;
+// Drawing order of the world, back to front, between the kit's background,
+// avatar and celebration. The carousel draws at 10 and 11.
 constexpr int fallingOrder = 0;
 constexpr int cloudOrder = 5;
 constexpr int handOrder = 20;
 constexpr int trailOrder = 30;
 constexpr int sparkOrder = 31;
-constexpr int celebrationOrder = 40;
 
 constexpr float cloudHeight = 4.6f; // objects appear from behind the clouds
 constexpr int letterPixelSize = 280;
-// Buttons are at least 240 canvas units (a fifth of the screen's height):
-// about 1.5 cm on a small phone.
-constexpr float buttonSize = 240;
-constexpr Vector2 square{buttonSize, buttonSize};
-
-constexpr float cameraSize = 5;     // half the height of the world shown
-constexpr float avatarInset = 1.6f; // from the left edge of the screen to the avatar's middle
 constexpr float fallingGap = 0.25f; // between a falling object and the buttons or the sides
-
-// Half the width of the world shown on this screen.
-float ViewHalfWidth() {
-    return cameraSize * Screen::width / static_cast<float>(std::max(Screen::height, 1));
-}
-
-// A picture for the world, sharp on this screen: `longerSide` world units for
-// its longer side.
-std::shared_ptr<Sprite> WorldPicture(const std::string& path, float longerSide,
-                                     Vector2 pivot = {0.5f, 0.5f}) {
-    return SizedPicture(path, longerSide, Screen::height / (2 * cameraSize), pivot);
-}
 
 // What the builders hand each other.
 struct Parts {
@@ -104,16 +74,6 @@ struct Parts {
     ScoreManager* score = nullptr;
 };
 
-// The sound manager with the celebration's confetti, which it plays.
-void BuildSound(World& world, const DataField& effects) {
-    SoundManager* sound = AddSoundManager(world);
-    GameObject* celebration = world.CreateObject("celebration", sound->gameObject);
-    celebration->transform.localPosition = {0, 5.6f, 0};
-    sound->particle = celebration->AddComponent<ParticleSystem>();
-    EffectSettings::Read(effects["celebration"], *sound->particle);
-    sound->particle->sortingOrder = celebrationOrder;
-}
-
 void BuildInput(World& world, Camera* camera) {
     GameObject* holder = world.CreateObject("InputManager");
     auto* input = holder->AddComponent<InputManager>();
@@ -121,56 +81,6 @@ void BuildInput(World& world, Camera* camera) {
     input->mobileInput = world.CreateObject("mobileInput", holder)->AddComponent<MobileInput>();
     input->standaloneInput =
         world.CreateObject("standaloneInput", holder)->AddComponent<StandaloneInput>();
-}
-
-// The avatar on the grass at the lower left, in the belt the child has earned.
-void BuildAvatar(World& world, const DataField& effects) {
-    GameSubscriptionStatus& record = GameSubscriptionStatus::Shared();
-    const bool girl = record.gender == Gender::GIRL;
-    auto skeleton = SkeletonData::Load(girl ? "avatars/girl.json" : "avatars/boy.json");
-    auto material = std::make_shared<Material>();
-    auto belts = BeltsLevels::Load("data/belts.json", record.gender, material);
-    if (record.LevelList >= 1 && record.LevelList <= static_cast<int>(belts->beltArray.size()))
-        material->mainTexture = belts->beltArray[record.LevelList - 1].materialTexture;
-
-    GameObject* avatar = world.CreateObject("avatar");
-    avatar->transform.localPosition = {avatarInset - ViewHalfWidth(), -4.9f, 0};
-    avatar->transform.localScale = {0.72f, 0.72f, 1};
-    auto* view = avatar->AddComponent<SkeletonAnimation>();
-    view->skeletonData = skeleton;
-    view->material = material;
-    view->sortingOrder = avatarOrder;
-    const auto& names =
-        CharacterAnimationHandler::AnimationTableFor(record.gender, record.LevelList);
-    view->SetAnimationName(names[static_cast<int>(CharacterAnimationPosition::Idle)]);
-
-    // The belt ceremony's big avatar is not used here but must exist.
-    GameObject* big = world.CreateObject("UIAnimation");
-    auto* bigView = big->AddComponent<SkeletonAnimation>();
-    bigView->skeletonData = skeleton;
-    bigView->material = material;
-    big->SetActive(false);
-
-    GameObject* burst = world.CreateObject("characterParticles", avatar);
-    burst->transform.localPosition = {0, 3.2f, 0};
-    auto* stars = burst->AddComponent<ParticleSystem>();
-    EffectSettings::Read(effects["characterParticles"], *stars);
-    stars->sortingOrder = celebrationOrder;
-
-    auto* handler =
-        world.CreateObject("CharacterAnimationHandler")->AddComponent<CharacterAnimationHandler>();
-    handler->skeletonAnimations = {view};
-    handler->UIAnimation = bigView;
-    handler->characterParticles = stars;
-    handler->gameSubscription = &record;
-}
-
-void BuildBackground(World& world) {
-    GameObject* background = world.CreateObject("background");
-    auto* picture = background->AddComponent<SpriteRenderer>();
-    picture->sprite = WorldPicture("art/backgrounds/reading.svg", 2 * ViewHalfWidth());
-    picture->sortingOrder = backgroundOrder;
-    background->AddComponent<ResizeBackground>();
 }
 
 // A row of clouds across the top; the release line runs through its middle.
@@ -309,16 +219,6 @@ void WireManager(Parts& parts) {
     spawner.sideMargin = widest / 2 + fallingGap;
 }
 
-// A round picture button.
-// The play button's shake: a quick grow and wobble back to rest.
-AnimationClip ShakeClip() {
-    AnimationClip clip;
-    clip.length = 0.6f;
-    const AnimationCurve scale({{0, 1}, {0.15f, 1.25f}, {0.3f, 0.9f}, {0.45f, 1.1f}, {0.6f, 1}});
-    clip.tracks.push_back({"", AnimatedProperty::Scale, {scale, scale}});
-    return clip;
-}
-
 // The finished letter in its halo: the ring of light turns slowly while the
 // letter breathes.
 AnimationClip HaloClip() {
@@ -417,12 +317,14 @@ ReadingGamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& part
 }
 
 // A small panel that says well done; scene controls may show it.
-GameObject* BuildLevelPopUp(World& world, GameObject* canvas) {
+PopUpPanelView* BuildLevelPopUp(World& world, GameObject* canvas) {
     GameObject* popUp = Element(world, canvas, "levelPopUp", center, {0, 0}, {900, 420});
-    AddImage(popUp, Color::Hex(0xfff4d6), nullptr, false);
+    auto* panel = popUp->AddComponent<PopUpPanelView>();
+    panel->popUpImage = AddImage(popUp, Color::Hex(0xfff4d6), nullptr, false);
+    panel->congratulationSprite = CanvasPicture("art/rainbow.svg", 900);
     AddLabel(world, popUp, "levelPopUpText", "Well done!", 96, Color::Hex(0xd9480f));
     popUp->SetActive(false);
-    return popUp;
+    return panel;
 }
 
 } // namespace
@@ -433,17 +335,12 @@ void BuildReadingScene(World& world) {
     const DataFile effectFile("data/effects.json");
     const DataField effects = effectFile.Root()["reading"];
 
-    GameObject* cam = world.CreateObject("Main Camera");
-    cam->transform.localPosition = {0, 0, -10};
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = cameraSize;
-    world.CreateObject("EventSystem")->AddComponent<EventSystem>();
-    world.CreateObject("UIDataManager")->AddComponent<UIDataManager>();
+    Camera* camera = BuildCamera(world);
     // The input manager reads the pointer before the cutting stroke follows it.
     BuildInput(world, camera);
     BuildSound(world, effects);
     BuildAvatar(world, effects);
-    BuildBackground(world);
+    BuildBackground(world, "art/backgrounds/reading.svg");
 
     BuildControllers(world, parts);
     BuildPool(world, parts, BuildCloud(world), effects);

@@ -24,6 +24,8 @@ class GameObject {
     Transform transform;
 
     World& world() const { return *owner; }
+    // A number that no other object of the run has, live or gone.
+    int GetInstanceID() const { return instanceId; }
 
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
@@ -69,7 +71,9 @@ class GameObject {
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy(bool parentActive);
 
+    static inline int lastInstanceId = 0;
     World* owner;
+    int instanceId = ++lastInstanceId;
     GameObject* parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;

@@ -17,6 +17,11 @@ World::World() : physics(std::make_unique<Physics2D>()) {}
 World::~World() {
     // The run ends: every object is disabled and destroyed with its hooks,
     // while the physics world its colliders unregister from still exists.
+    std::vector<GameObject*> all;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        all.push_back(it->get());
+    DestroyAllNow(all);
+    // Hooks may have made objects of their own.
     while (!roots.empty())
         DestroyNow(roots.back().get());
     tasks.clear();
@@ -158,8 +163,7 @@ void World::ReplaceScene(const std::string& name) {
     std::vector<GameObject*> leaving;
     for (auto& root : roots)
         if (!root->survivesSceneChange) leaving.push_back(root.get());
-    for (GameObject* o : leaving)
-        DestroyNow(o);
+    DestroyAllNow(leaving);
     activeScene = name;
     BuildScope scope(*this);
     scenes[name](*this);
@@ -300,6 +304,18 @@ void World::DestroyComponentNow(Component* component) {
     Forget(component);
     auto& list = component->gameObject->components;
     std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+}
+
+void World::DestroyAllNow(const std::vector<GameObject*>& objects) {
+    // Every object is disabled before any is freed, so that an OnDisable may
+    // still reach the other objects of its scene.
+    for (GameObject* o : objects) {
+        o->destroyed = true;
+        o->activeSelf = false;
+        o->UpdateActiveInHierarchy(false);
+    }
+    for (GameObject* o : objects)
+        DestroyNow(o);
 }
 
 void World::DestroyNow(GameObject* object) {

@@ -92,6 +92,8 @@ class World {
     void RunRoutines();
     void EndOfFrame();
     void DestroyNow(GameObject* object);
+    // Top-level objects, all disabled first and then destroyed in order.
+    void DestroyAllNow(const std::vector<GameObject*>& objects);
     void DestroyComponentNow(Component* component);
     void Forget(Component* component);
     std::unique_ptr<GameObject> Detach(GameObject* object);

@@ -75,4 +75,46 @@ TEST_F(SceneTest, SurvivorsMustBeTopLevel) {
     EXPECT_EQ(world.Find("child"), nullptr);
 }
 
+// A component that moves another object of its scene when it goes, as a
+// view puts away the pieces it shows.
+struct HidesOnDisable : Component {
+    GameObject* other = nullptr;
+    void OnDisable() override { other->transform.localPosition.x += 1; }
+};
+
+// Whichever object the end of a scene or of the run frees first, an
+// OnDisable may still reach the others: all are disabled before any is freed.
+TEST_F(SceneTest, OnDisableMayReachOtherObjectsOfTheEndingScene) {
+    const auto hiders = [](World& w) {
+        GameObject* first = w.CreateObject("first");
+        GameObject* second = w.CreateObject("second");
+        first->AddComponent<HidesOnDisable>()->other = second;
+        second->AddComponent<HidesOnDisable>()->other = first;
+    };
+    world.RegisterScene("hiders", hiders);
+    world.LoadSceneNow("hiders");
+    world.LoadScene("second");
+    world.Frame(1.0f / 60); // freed in the order they were made
+    EXPECT_NE(world.Find("b"), nullptr);
+    {
+        World ending;
+        ending.RegisterScene("hiders", hiders);
+        ending.LoadSceneNow("hiders");
+    } // freed last first
+}
+
+// Each object has an identity of its own, also across scenes.
+TEST_F(SceneTest, EveryObjectHasAnIdentityOfItsOwn) {
+    world.LoadSceneNow("first");
+    const int a = world.Find("a")->GetInstanceID();
+    const int keeper = world.Find("keeper")->GetInstanceID();
+    world.LoadScene("second");
+    world.Frame(1.0f / 60);
+    const int b = world.Find("b")->GetInstanceID();
+    EXPECT_NE(a, keeper);
+    EXPECT_NE(b, a);
+    EXPECT_NE(b, keeper);
+    EXPECT_EQ(world.Find("keeper")->GetInstanceID(), keeper);
+}
+
 } // namespace
