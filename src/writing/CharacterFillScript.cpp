@@ -40,6 +40,13 @@ void CharacterFillScript::AppendVertex(const NoOfPaths& path, const CircleCollid
     path.line->SetPosition(path.line->PositionCount() - 1, vertex);
 }
 
+// The point's contacts start afresh, so that a finger already on it, which
+// touched it before it was due, makes it count at the next physics step.
+void CharacterFillScript::MakeDue(CircleCollider2D& point) {
+    point.SetEnabled(false);
+    point.SetEnabled(true);
+}
+
 void CharacterFillScript::OnCollisionOccur(int colliderId) {
     ScoreManager& score = *ScoreManager::instance;
     // Any shown point starts the clock: the timed part begins at the first touch.
@@ -57,7 +64,7 @@ void CharacterFillScript::OnCollisionOccur(int colliderId) {
     reached.SetEnabled(false);
     if (pointIndex + 1 < path.pathPoints.size()) {
         ++pointIndex;
-        path.pathPoints[pointIndex]->SetEnabled(true);
+        MakeDue(*path.pathPoints[pointIndex]);
     } else {
         CompleteStroke();
     }

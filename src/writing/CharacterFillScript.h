@@ -34,6 +34,7 @@ class CharacterFillScript : public Component {
   private:
     void ShowStroke(size_t stroke, bool shown);
     void AppendVertex(const NoOfPaths& path, const CircleCollider2D& point) const;
+    static void MakeDue(CircleCollider2D& point);
     void CompleteStroke();
     Routine CompletionRoutine();
 
