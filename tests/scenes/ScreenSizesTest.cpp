@@ -24,6 +24,8 @@
 #include "reading/CharacterRelease.h"
 #include "reading/ReadingGame.h"
 #include "scenes/SceneHarness.h"
+#include "writing/CharacterFillScript.h"
+#include "writing/WritingGame.h"
 
 namespace {
 
@@ -291,6 +293,77 @@ TEST_P(ScreenSizes, FallingObjectsStayBetweenTheTopButtons) {
     }
     EXPECT_GT(checked, 60 * 20) << "objects fell";
     EXPECT_GT(highest - lowest, 0.5f * (right - left)) << "spread across the room they have";
+}
+
+// A screen rectangle, in pixels from the top left.
+struct Rect {
+    float left, top, right, bottom;
+    bool Overlaps(const Rect& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
+Rect ScreenRectOf(World& world, const std::string& name) {
+    float x = 0, y = 0, w = 0, h = 0;
+    GameObject* element = world.Find(name);
+    EXPECT_NE(element, nullptr) << name;
+    if (element) RectTransform::Of(*element).ScreenRect(x, y, w, h);
+    return {x, y, x + w, y + h};
+}
+
+// Where the letter on screen is drawn.
+Rect LetterRect(WritingGame& game) {
+    const auto& picture = *game.Letter()->gameObject->GetComponent<SpriteRenderer>();
+    const Vector2 half = picture.DrawnSize() * 0.5f;
+    const Vector3 middle = picture.transform().Position();
+    const Vector2 topLeft = WritingGame::Pixel(middle + Vector3(-half.x, half.y, 0));
+    const Vector2 bottomRight = WritingGame::Pixel(middle + Vector3(half.x, -half.y, 0));
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+// The writing scene's buttons and avatar are drawn at every size, and each
+// letter is drawn large, whole on the screen and clear of the buttons and
+// the avatar.
+TEST_P(ScreenSizes, TheWritingSceneDrawsItsButtonsAndALargeLetterClearOfThem) {
+    WritingGame::Setup setup;
+    setup.width = GetParam().width;
+    setup.height = GetParam().height;
+    setup.letterCounter = 3; // A to C done: with C in front both arrows show
+    WritingGame game(setup);
+    game.Script("tap leftButton\nwait 0.6\n");
+    World& world = game.world();
+    {
+        SCOPED_TRACE("letter selection");
+        for (const char* button : {"writingBackButton", "soundButton", "leftButton", "rightButton",
+                                   "carousalButtonImage"})
+            ExpectButtonDrawn(world, button);
+        ExpectReadingAvatarDrawn(world);
+    }
+    const float height = static_cast<float>(Screen::height);
+    for (int letter : {0, 12, 22}) { // A, M and W, the widest
+        SCOPED_TRACE(std::string("letter ") + static_cast<char>('A' + letter));
+        game.ChooseLetter(letter);
+        game.Wait(0.1);
+        for (const char* button : {"gamePlayBackButton", "soundButton"})
+            ExpectButtonDrawn(world, button);
+        ExpectReadingAvatarDrawn(world);
+        const Rect drawn = LetterRect(game);
+        EXPECT_GE(drawn.left, 0);
+        EXPECT_LE(drawn.right, Screen::width);
+        EXPECT_GE(drawn.top, 0);
+        EXPECT_LE(drawn.bottom, height);
+        EXPECT_GT(drawn.bottom - drawn.top, 0.45f * height) << "large";
+        for (const char* button : {"gamePlayBackButton", "soundButton"})
+            EXPECT_FALSE(drawn.Overlaps(ScreenRectOf(world, button))) << button;
+        const Footprint avatar =
+            FootprintOf(world, *world.Find("avatar")->GetComponent<SkeletonAnimation>());
+        EXPECT_LT(avatar.right, drawn.left) << "the avatar stands beside the letter";
+        game.TraceFrom(0);
+        game.Script("wait-until-active nextCharacterButton 3\n");
+        ExpectButtonDrawn(world, "nextCharacterButton");
+        EXPECT_FALSE(drawn.Overlaps(ScreenRectOf(world, "nextCharacterButton")));
+        game.Script("tap nextCharacterButton\nwait 0.3\n");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSize, ScreenSizes, ::testing::ValuesIn(sizes), SizeName);

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/Constants.h"
+#include "core/ModuleHandler.h"
+#include "engine/core/Random.h"
+#include "engine/store/Store.h"
+#include "scenes/SceneHarness.h"
+
+namespace {
+
+std::string Script(const std::string& name) {
+    std::ifstream in(std::string(LETTERTRAIN_TEST_DIR) + "/scenes/scripts/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Playthrough {
+    const char* script;
+    int levelBefore, levelAfter;
+    const char* counter;
+    const char* played;
+};
+
+class WritingPlaythrough : public ::testing::TestWithParam<Playthrough> {};
+
+// Every letter of a case traced point by point in advanced mode: after the
+// last one the main menu opens with the next level open and takes up the
+// belt award.
+TEST_P(WritingPlaythrough, EveryLetterTracedOpensTheNextLevel) {
+    const Playthrough& p = GetParam();
+    Random::Seed(2024);
+    SceneHarness game([&p](Store& store) {
+        store.SetString("Version", Constants::VersionControl);
+        store.SetInt("Gender", 1);
+        store.SetInt("LevelList", p.levelBefore);
+    });
+    const std::string script = Script(p.script);
+    ASSERT_FALSE(script.empty());
+    ASSERT_EQ(game.Run(script), 0) << game.errors;
+    EXPECT_FALSE(ModuleHandler::ChangeBeltValue()) << "the menu took up the award";
+    EXPECT_EQ(game.store().GetInt("LevelList", -1), p.levelAfter);
+    EXPECT_EQ(game.store().GetInt(p.counter, -1), 26);
+    EXPECT_EQ(game.store().GetFloat(p.played, -1), 26) << "every letter scored once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothCases, WritingPlaythrough,
+    ::testing::Values(Playthrough{"writing_capital.txt", 4, 5, "WriteCap", "WriteCapPlayed"},
+                      Playthrough{"writing_small.txt", 6, 7, "WriteSmall", "WriteSmallPlayed"}),
+    [](const auto& info) {
+        return std::string(info.param.counter) == "WriteCap" ? "Capital" : "Small";
+    });
+
+} // namespace
