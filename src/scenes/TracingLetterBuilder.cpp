@@ -15,7 +15,7 @@
 
 namespace {
 
-std::shared_ptr<Sprite> LetterSprite(char letter, float unitsPerTemplatePixel) {
+std::shared_ptr<Sprite> LetterSprite(char letter, float unitsPerTemplatePixel, Color color) {
     const TracingTemplate& shape = TracingTemplates::Game().Of(letter);
     // Drawn at the pixels it covers on the screen, so that it stays sharp.
     const float screenPixelsPerUnit = Screen::height / (2 * LetterSceneKit::cameraSize);
@@ -23,7 +23,10 @@ std::shared_ptr<Sprite> LetterSprite(char letter, float unitsPerTemplatePixel) {
         std::max(8, static_cast<int>(std::lround(TracingTemplates::kPixelSize *
                                                  unitsPerTemplatePixel * screenPixelsPerUnit)));
     auto sprite = std::make_shared<Sprite>();
-    sprite->texture = Assets::LetterPicture(std::string(1, letter), pixelSize);
+    // Coloured once here rather than tinted on every frame: the letter is the
+    // largest picture the scene draws.
+    const auto ink = Assets::LetterPicture(std::string(1, letter), pixelSize);
+    sprite->texture = Texture::Tinted(*ink, color, ink->Name());
     sprite->pixelsPerUnit = static_cast<float>(sprite->texture->Height()) /
                             (static_cast<float>(shape.pictureHeight) * unitsPerTemplatePixel);
     return sprite;
@@ -41,8 +44,7 @@ Template TracingLetter(char letter, const TracingLetterLook& look) {
         const float radius = templates.Radius() * scale;
 
         auto* picture = root.AddComponent<SpriteRenderer>();
-        picture->sprite = LetterSprite(letter, scale);
-        picture->color = look.letterColor;
+        picture->sprite = LetterSprite(letter, scale, look.letterColor);
         picture->sortingOrder = look.letterOrder;
 
         const auto point = LetterSceneKit::WorldPicture("art/writing/point.svg", 2 * radius);

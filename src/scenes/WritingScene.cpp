@@ -1,6 +1,7 @@
 #include "scenes/WritingScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/Constants.h"
@@ -57,7 +58,9 @@ constexpr int penOrder = 20;
 constexpr int handOrder = 30;
 
 constexpr float letterMiddle = 0;   // world height of the letter's centre
-constexpr float boardBorder = 0.3f; // world units between the letter's room and the board's edge
+constexpr float boardBorder = 0.3f; // world units between the letter's room and its frame
+constexpr float frameCorner = 0.6f; // world units: the radius of the frame's corners
+constexpr float frameWidth = 0.14f;
 // The halo at its full size, five times its size at rest.
 constexpr float haloFullSize = 10.5f;
 constexpr float haloGrowth = 5;
@@ -107,15 +110,31 @@ void BuildControllers(World& world, Parts& parts) {
 
 // The board behind the letter and the halo that grows behind a finished one.
 void BuildBackdrop(World& world, Parts& parts) {
+    // A rounded frame round the letter's room: it marks out where to write,
+    // and, unlike a filled sheet, costs the drawing next to nothing.
     GameObject* board = world.CreateObject("landscapeScreen");
     board->transform.localPosition = {0, letterMiddle, 0};
-    auto* sheet = board->AddComponent<SpriteRenderer>();
-    const float width = LetterRoomWidth(parts.data) + 2 * boardBorder;
-    const float height = parts.data.letterHeight + 2 * boardBorder;
-    sheet->sprite = WorldPicture("art/writing/board.svg", std::max(width, height * 1.5f));
-    const Vector2 drawn = sheet->sprite->SizeInUnits();
-    board->transform.localScale = {width / drawn.x, height / drawn.y, 1};
-    sheet->sortingOrder = boardOrder;
+    auto* frame = board->AddComponent<LineRenderer>();
+    frame->useWorldSpace = false;
+    const float halfWidth = LetterRoomWidth(parts.data) / 2 + boardBorder;
+    const float halfHeight = parts.data.letterHeight / 2 + boardBorder;
+    constexpr int cornerSteps = 6;
+    const Vector2 corners[4] = {{halfWidth - frameCorner, halfHeight - frameCorner},
+                                {-halfWidth + frameCorner, halfHeight - frameCorner},
+                                {-halfWidth + frameCorner, -halfHeight + frameCorner},
+                                {halfWidth - frameCorner, -halfHeight + frameCorner}};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int step = 0; step <= cornerSteps; ++step) {
+            const float angle = (90.0f * corner + 90.0f * step / cornerSteps) * Mathf::Deg2Rad;
+            frame->points.push_back({corners[corner].x + frameCorner * std::cos(angle),
+                                     corners[corner].y + frameCorner * std::sin(angle), 0});
+        }
+    // Round past the start, so that the corner where the loop closes is mitred too.
+    frame->points.push_back(frame->points[0]);
+    frame->points.push_back(frame->points[1]);
+    frame->startWidth = frame->endWidth = frameWidth;
+    frame->startColor = frame->endColor = Color::Hex(0xf2c9a0);
+    frame->sortingOrder = boardOrder;
     board->SetActive(false);
     parts.landscapeScreen = board;
 

@@ -1,4 +1,4 @@
-"""The writing game's pictures: the tracing points and the board behind the letter."""
+"""The writing game's pictures: the tracing points."""
 from common import *
 
 SW = 8
@@ -16,13 +16,6 @@ def start():
     write("writing/start.svg", svg(100, 100, body))
 
 
-def board():
-    """The sheet the letter is written on."""
-    body = (rect(10, 10, 880, 580, 56, "#fffdf6", "#f2c9a0", 12) +
-            rect(34, 34, 832, 532, 40, None, "#fbe7cf", 6))
-    write("writing/board.svg", svg(900, 600, body))
-
-
 def build():
-    for f in (point, start, board):
+    for f in (point, start):
         f()

@@ -63,6 +63,20 @@ std::shared_ptr<Texture> Texture::Filled(int w, int h, Color c, std::string name
     return std::make_shared<Texture>(s, std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::Tinted(const Texture& source, Color c, std::string name) {
+    SDL_Surface* from = source.Surface();
+    SDL_Surface* s = from ? SDL_ConvertSurfaceFormat(from, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (s) {
+        const Uint8 factor[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+        for (int y = 0; y < s->h; ++y) {
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+            for (int i = 0; i < s->w * 4; ++i)
+                p[i] = static_cast<Uint8>((p[i] * factor[i % 4] + 127) / 255);
+        }
+    }
+    return std::make_shared<Texture>(s, std::move(name));
+}
+
 Color Texture::PixelAt(int x, int y) const {
     Ready();
     if (!surface || x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};

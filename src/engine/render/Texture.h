@@ -29,6 +29,11 @@ class Texture {
     // A picture of one flat colour (placeholders, tests, plain shapes).
     static std::shared_ptr<Texture> Filled(int width, int height, Color color,
                                            std::string name = {});
+    // A copy of `source` with every pixel multiplied by `color`: drawn
+    // untinted, it looks as `source` tinted by `color`, and costs a software
+    // renderer less on every frame.
+    static std::shared_ptr<Texture> Tinted(const Texture& source, Color color,
+                                           std::string name = {});
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/OffscreenFrame.h"
 #include "engine/render/Material.h"
 
@@ -201,6 +203,29 @@ TEST_P(SpriteRendererTest, TintMultipliesAndAlphaFades) {
         DrawFrame();
         EXPECT_TRUE(frame.Is(100, 50, c.expected)) << "alpha " << c.tint.a;
     }
+}
+
+// A picture tinted once ahead draws as the picture tinted on every frame.
+TEST_P(SpriteRendererTest, APictureTintedAheadDrawsAsATintedOne) {
+    camera->backgroundColor = blue;
+    const Color tint(0.8f, 0.5f, 0.2f, 0.6f);
+    const std::shared_ptr<Sprite> picture = Quadrants();
+    SpriteRenderer* r = Add(picture);
+    r->color = tint;
+    DrawFrame();
+    const std::vector<Uint8> tintedEachFrame = frame.Pixels();
+    auto ahead = std::make_shared<Sprite>(*picture);
+    ahead->texture = Texture::Tinted(*picture->texture, tint);
+    r->sprite = ahead;
+    r->color = Color(1, 1, 1, 1);
+    DrawFrame();
+    const std::vector<Uint8> tintedAhead = frame.Pixels();
+    ASSERT_EQ(tintedAhead.size(), tintedEachFrame.size());
+    int differ = 0;
+    for (size_t i = 0; i < tintedAhead.size(); ++i)
+        differ += std::abs(tintedAhead[i] - tintedEachFrame[i]) > 2;
+    EXPECT_EQ(differ, 0);
+    EXPECT_FALSE(frame.Is(100, 50, blue)) << "the picture is drawn";
 }
 
 TEST_P(SpriteRendererTest, SharedMaterialSwapsEveryRenderer) {
