@@ -76,9 +76,27 @@ struct Parts {
     GameObject* halo = nullptr;
 };
 
-// The letter's room on this screen: between the avatar and the next button.
+// Every letter the scene traces: A to Z, then a to z.
+std::string EveryLetter() {
+    std::string letters;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        letters += letter;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        letters += letter;
+    return letters;
+}
+
+// The letter's room on this screen: between the avatar and the next button,
+// and no wider than the widest letter needs.
 float LetterRoomWidth(const WritingSceneData& data) {
-    return std::max(2.0f, 2 * (ViewHalfWidth() - data.sideMargin));
+    float widest = 0; // width over height
+    const TracingTemplates& templates = TracingTemplates::Game();
+    for (char letter : EveryLetter()) {
+        const TracingTemplate& shape = templates.Of(letter);
+        widest = std::max(widest, static_cast<float>(shape.pictureWidth) /
+                                      static_cast<float>(shape.pictureHeight));
+    }
+    return std::clamp(2 * (ViewHalfWidth() - data.sideMargin), 2.0f, widest * data.letterHeight);
 }
 
 void BuildControllers(World& world, Parts& parts) {
@@ -154,9 +172,8 @@ void BuildBackdrop(World& world, Parts& parts) {
 void BuildLines(World& world, Parts& parts) {
     size_t most = 0;
     const TracingTemplates& templates = TracingTemplates::Game();
-    for (char letter = 'A'; letter <= 'Z'; ++letter)
-        for (char c : {letter, static_cast<char>(letter - 'A' + 'a')})
-            most = std::max(most, templates.Of(c).strokes.size());
+    for (char letter : EveryLetter())
+        most = std::max(most, templates.Of(letter).strokes.size());
     GameObject* holder = world.CreateObject("strokeLines");
     for (size_t k = 0; k < most; ++k) {
         auto* line =
