@@ -75,7 +75,7 @@ TEST(WritingTutorial, TheHandComesAfterFirstTimeAndKeepsTracingTheFirstStroke) {
 
 // Reaching a point sends the hand away at once; it comes back with the
 // prompt after `whilePlaying` seconds without progress, showing the stroke
-// then in progress.
+// then in progress, or a quarter of a second after a wrong side.
 TEST(WritingTutorial, ProgressSendsTheHandAwayUntilTheChildStopsAgain) {
     WritingGame game;
     WritingTutorial& tutorial = game.Tutorial();
@@ -92,6 +92,14 @@ TEST(WritingTutorial, ProgressSendsTheHandAwayUntilTheChildStopsAgain) {
     const Vector3 stroke1 = game.Letter()->paths[1].pathPoints[0]->transform().Position();
     EXPECT_LT(Vector3::Distance(Hand(game)->transform.Position(), stroke1), 0.1f)
         << "the second stroke's first point";
+
+    // A wrong side brings the hand a quarter of a second later.
+    game.Touch(1, 0);
+    EXPECT_EQ(Hand(game), nullptr);
+    tutorial.OnWrongSide();
+    const double wrong = Time::time;
+    game.Script("wait-until-active hand 0.5\n");
+    EXPECT_NEAR(Time::time - wrong, 0.25, 2.5 * frame);
 }
 
 // A stroke of one point: the hand stands on it.
