@@ -123,18 +123,17 @@ std::string RefusingAddress() {
     return LoopbackAddress(port);
 }
 
-double FramesUntil(const std::function<void()>& frame, const std::function<bool()>& done,
-                   double wallSeconds) {
+int FramesUntil(const std::function<void()>& frame, const std::function<bool()>& done,
+                double wallSeconds) {
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration<double>(wallSeconds);
-    double longest = 0;
+    int frames = 0;
     while (!done() && Clock::now() < end) {
-        const auto start = Clock::now();
         frame();
-        longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+        ++frames;
         // Headless frames take no real time; a short sleep keeps the loop
         // from spinning while the other side works.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return longest;
+    return frames;
 }

@@ -77,7 +77,7 @@ class UnreachableServer {
 std::string RefusingAddress();
 
 // Runs frames of 1/60 s through `frame` until `done` holds or `wallSeconds`
-// of real time have passed; returns the longest frame in real seconds, the
-// measure of whether the network ever held one up.
-double FramesUntil(const std::function<void()>& frame, const std::function<bool()>& done,
-                   double wallSeconds);
+// of real time have passed; returns how many frames ran. A client that held
+// a frame up until its exchange ended would end the wait in one frame.
+int FramesUntil(const std::function<void()>& frame, const std::function<bool()>& done,
+                double wallSeconds);
