@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -269,6 +270,7 @@ NumberView* BuildSelectionScreen(World& world, GameObject* canvas, CarousalAnima
                                  {170, -150}, square, [] {});
     auto* toMenu = back->gameObject->AddComponent<BackButton>();
     back->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
+    back->gameObject->AddComponent<BackKey>();
 
     GameObject* tapArea = Element(world, screen, "carousalButton", center, {0, -120}, {520, 520});
     AddImage(tapArea, clear);
@@ -320,16 +322,18 @@ GamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& parts) {
 
     // Back to the letter selection with the same letter in front; the erase
     // button is left out, as nothing would answer it.
-    AddIconButton(world, screen, "gamePlayBackButton", "art/ui/back.svg", topLeft, {170, -150},
-                  square, [&controller] {
-                      const int letter = controller.CurrentCharacterIndex();
-                      UIManager& hub = *UIManager::instance;
-                      controller.HideCharacter();
-                      hub.gamePlayView->OnHomeClick();
-                      hub.carousal->SetLetterPop(letter);
-                      CharacterAnimationHandler::instance->DisableCharacter();
-                      CharacterAnimationHandler::instance->AnimationStateChanger(0, true);
-                  });
+    Button* playBack =
+        AddIconButton(world, screen, "gamePlayBackButton", "art/ui/back.svg", topLeft, {170, -150},
+                      square, [&controller] {
+                          const int letter = controller.CurrentCharacterIndex();
+                          UIManager& hub = *UIManager::instance;
+                          controller.HideCharacter();
+                          hub.gamePlayView->OnHomeClick();
+                          hub.carousal->SetLetterPop(letter);
+                          CharacterAnimationHandler::instance->DisableCharacter();
+                          CharacterAnimationHandler::instance->AnimationStateChanger(0, true);
+                      });
+    playBack->gameObject->AddComponent<BackKey>();
 
     // The running score, small and out of the way on the grass.
     GameObject* scoreArea = Element(world, screen, "scoreData", bottom, {0, 40}, {300, 56});
@@ -354,7 +358,8 @@ void BuildOtherScreens(World& world, GameObject* canvas, UIManager& hub) {
     hub.bigAlphabetView = big->AddComponent<BigAlphabetView>();
     BigAlphabetView& bigView = *hub.bigAlphabetView;
     AddIconButton(world, big, "bigAlphabetBackButton", "art/ui/back.svg", topLeft, {170, -150},
-                  square, [&bigView] { bigView.BackButtonClick(); });
+                  square, [&bigView] { bigView.BackButtonClick(); })
+        ->gameObject->AddComponent<BackKey>();
     AddIconButton(world, big, "bigAlphabetLetterButton", "art/ui/play.svg", center, {0, 0}, square,
                   [&bigView] { bigView.OnCharacterClick(); });
     big->SetActive(false);

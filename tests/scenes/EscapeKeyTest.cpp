@@ -18,6 +18,9 @@ const std::string toMap = toModes + "tap AdvancedButton\nwait 7\n";
 const std::string toSong = toModes + "tap BeginnerButton\nwait 6\ntap LevelButton0\n"
                                      "wait-until-scene Reading 1\nwait 0.5\n";
 const std::string toReading = toSong + "tap playWholeAlphabetButton\nwait 0.3\n";
+const std::string toWriting = toModes + "tap BeginnerButton\nwait 6\ntap LevelButton4\n"
+                                        "wait-until-scene Writing 1\nwait 0.5\n"
+                                        "tap playWholeAlphabetButton\nwait 0.3\n";
 
 struct Screen {
     const char* name;
@@ -50,6 +53,11 @@ const Screen screens[] = {
                "wait-until-scene BonusRoundMatchMaking2 1\nwait 2.1\n",
      "matchingBackButton",
      "wait-until-scene NewUI 1\nwait 0.2\nexpect-active beginnerlevelSelectPanel\n"},
+    {"writing letter choice", false, toWriting, "writingBackButton",
+     "wait-until-scene NewUI 1\nwait 0.2\nexpect-active beginnerlevelSelectPanel\n"},
+    {"writing game", false, toWriting + "tap carousalButton\nwait 1\nexpect-active gamePlayView\n",
+     "gamePlayBackButton",
+     "wait 0.5\nexpect-scene Writing\nexpect-inactive gamePlayView\nexpect-active numberView\n"},
     {"reading game", false, toReading + "tap carousalButton\nwait 3\nexpect-active onPlayView\n",
      "gamePlayBackButton",
      "wait 0.5\nexpect-scene Reading\nexpect-inactive onPlayView\nexpect-active readingView\n"},
