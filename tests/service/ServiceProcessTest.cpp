@@ -136,9 +136,13 @@ TEST(ServiceProcessTest, SigtermAnswersTheRequestInFlightThenStops) {
 
         const std::string body = "userId=" + userId + "&level=2&score=321";
         HttpClient busy(service.Port());
+        // The go-ahead to send the body says the service holds the request.
         busy.SendRaw("POST /user/update-level HTTP/1.1\r\nHost: x\r\nContent-Type: "
-                     "application/x-www-form-urlencoded\r\nContent-Length: " +
-                     std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, 10));
+                     "application/x-www-form-urlencoded\r\nExpect: 100-continue\r\n"
+                     "Content-Length: " +
+                     std::to_string(body.size()) + "\r\n\r\n");
+        ASSERT_EQ(busy.ReadReply().status, 100);
+        busy.SendRaw(body.substr(0, 10));
         service.Signal(SIGTERM);
         // The idle connection is closed at once: the service has begun to stop.
         EXPECT_TRUE(idle.WaitForClose());
