@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/GameSubscriptionStatus.h"
 #include "core/UIDataManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/DataFile.h"
@@ -15,8 +16,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/BackKey.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "menu/BackButton.h"
 #include "menu/BeltsLevels.h"
+#include "presentation/CarousalAnimation.h"
 #include "presentation/CharacterAnimationHandler.h"
 #include "presentation/ResizeBackground.h"
 #include "presentation/SoundManager.h"
@@ -110,6 +116,48 @@ AnimationClip ShakeClip() {
     const AnimationCurve scale({{0, 1}, {0.15f, 1.25f}, {0.3f, 0.9f}, {0.45f, 1.1f}, {0.6f, 1}});
     clip.tracks.push_back({"", AnimatedProperty::Scale, {scale, scale}});
     return clip;
+}
+
+SelectionControls BuildSelectionControls(World& world, GameObject* screen,
+                                         CarousalAnimation& carousel,
+                                         const std::string& backButtonName) {
+    using namespace UiKit;
+    SelectionControls c{};
+    Button* back = AddIconButton(world, screen, backButtonName, "art/ui/back.svg", {0, 1},
+                                 {170, -150}, square, [] {});
+    auto* toMenu = back->gameObject->AddComponent<BackButton>();
+    back->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
+    back->gameObject->AddComponent<BackKey>();
+
+    GameObject* tapArea = Element(world, screen, "carousalButton", center, {0, -120}, {520, 520});
+    AddImage(tapArea, clear);
+    c.carousalButton = AddButton(tapArea, [&carousel] { carousel.OnClickOnCharacter(); });
+    c.leftButton = AddIconButton(world, screen, "leftButton", "art/ui/left.svg", center,
+                                 {-560, -120}, square, [&carousel] { carousel.LeftButton(); })
+                       ->gameObject->GetComponent<Image>();
+    c.rightButton = AddIconButton(world, screen, "rightButton", "art/ui/right.svg", center,
+                                  {560, -120}, square, [&carousel] { carousel.RightButton(); })
+                        ->gameObject->GetComponent<Image>();
+
+    // The blocker covers the other buttons while the song plays; the song's
+    // stop button stays above it.
+    GameObject* blocker = FullScreen(world, screen, "InputScreen");
+    c.inputScreen = AddImage(blocker, clear);
+    c.inputScreen->raycastTarget = false;
+
+    // At the top, between the back and sound buttons: far from the next
+    // arrow, so that a second tap on next does not start the song.
+    GameObject* play = Element(world, screen, "playWholeAlphabetButton", {0.5f, 1}, {0, -170},
+                               {buttonSize * 1.5f, buttonSize * 1.5f});
+    c.playWholeAlphabetButton =
+        AddImage(play, Color(1, 1, 1), CanvasPicture("art/halo.svg", buttonSize * 1.5f));
+    AddButton(play, [&carousel] { carousel.PlayAndStopCarousalAnimation(); });
+    c.buttonAnimator = play->AddComponent<Animator>();
+    c.buttonAnimator->AddState(Constants::playButtonAnimation, ShakeClip());
+    GameObject* icon =
+        Element(world, play, "carousalButtonImage", center, {0, 0}, {buttonSize, buttonSize});
+    carousel.carousalButtonImage = AddImage(icon, Color(1, 1, 1), carousel.playSpriteCarosual);
+    return c;
 }
 
 } // namespace LetterSceneKit

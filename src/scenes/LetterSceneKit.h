@@ -5,8 +5,13 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Math.h"
 
+class Animator;
+class Button;
 class Camera;
+class CarousalAnimation;
 class DataField;
+class GameObject;
+class Image;
 class World;
 struct Sprite;
 
@@ -45,5 +50,21 @@ void BuildAvatar(World& world, const DataField& effects);
 void BuildBackground(World& world, const std::string& picture);
 // The play button's shake: a quick grow and wobble back to rest.
 AnimationClip ShakeClip();
+
+// The controls of a letter selection screen, for its view to keep.
+struct SelectionControls {
+    Button* carousalButton;
+    Image* leftButton;
+    Image* rightButton;
+    Image* inputScreen;
+    Image* playWholeAlphabetButton;
+    Animator* buttonAnimator;
+};
+// On `screen`: the back button `backButtonName` to the main menu (Escape
+// presses it too), the tap area over the carousel's front letter, the left
+// and right arrows, the input blocker and the alphabet song's play button.
+SelectionControls BuildSelectionControls(World& world, GameObject* screen,
+                                         CarousalAnimation& carousel,
+                                         const std::string& backButtonName);
 
 } // namespace LetterSceneKit

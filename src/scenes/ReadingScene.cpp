@@ -25,7 +25,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "menu/BackButton.h"
 #include "menu/LearningBelts.h"
 #include "presentation/ButtonAnimation.h"
 #include "presentation/CarousalAnimation.h"
@@ -238,41 +237,14 @@ ReadingView* BuildSelectionScreen(World& world, GameObject* canvas, CarousalAnim
     GameObject* screen = FullScreen(world, canvas, "readingView");
     auto* view = screen->AddComponent<ReadingView>();
 
-    GameObject* back = AddIconButton(world, screen, "readingBackButton", "art/ui/back.svg", {0, 1},
-                                     {170, -150}, square, [] {})
-                           ->gameObject;
-    auto* toMenu = back->AddComponent<BackButton>();
-    back->GetComponent<Button>()->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
-    back->AddComponent<BackKey>();
-
-    GameObject* tapArea = Element(world, screen, "carousalButton", center, {0, -120}, {520, 520});
-    AddImage(tapArea, clear);
-    view->carousalButton = AddButton(tapArea, [&carousel] { carousel.OnClickOnCharacter(); });
-    view->leftButton = AddIconButton(world, screen, "leftButton", "art/ui/left.svg", center,
-                                     {-560, -120}, square, [&carousel] { carousel.LeftButton(); })
-                           ->gameObject->GetComponent<Image>();
-    view->rightButton = AddIconButton(world, screen, "rightButton", "art/ui/right.svg", center,
-                                      {560, -120}, square, [&carousel] { carousel.RightButton(); })
-                            ->gameObject->GetComponent<Image>();
-
-    // The blocker covers the other buttons while the song plays; the song's
-    // stop button stays above it.
-    GameObject* blocker = FullScreen(world, screen, "InputScreen");
-    view->InputScreen = AddImage(blocker, clear);
-    view->InputScreen->raycastTarget = false;
-
-    // At the top, between the back and sound buttons: far from the next
-    // arrow, so that a second tap on next does not start the song.
-    GameObject* play = Element(world, screen, "playWholeAlphabetButton", {0.5f, 1}, {0, -170},
-                               {buttonSize * 1.5f, buttonSize * 1.5f});
-    view->playWholeAlphabetButton =
-        AddImage(play, Color(1, 1, 1), CanvasPicture("art/halo.svg", buttonSize * 1.5f));
-    AddButton(play, [&carousel] { carousel.PlayAndStopCarousalAnimation(); });
-    view->ButtonnAnimator = play->AddComponent<Animator>();
-    view->ButtonnAnimator->AddState(Constants::playButtonAnimation, ShakeClip());
-    GameObject* icon =
-        Element(world, play, "carousalButtonImage", center, {0, 0}, {buttonSize, buttonSize});
-    carousel.carousalButtonImage = AddImage(icon, Color(1, 1, 1), carousel.playSpriteCarosual);
+    const SelectionControls c =
+        BuildSelectionControls(world, screen, carousel, "readingBackButton");
+    view->carousalButton = c.carousalButton;
+    view->leftButton = c.leftButton;
+    view->rightButton = c.rightButton;
+    view->InputScreen = c.inputScreen;
+    view->playWholeAlphabetButton = c.playWholeAlphabetButton;
+    view->ButtonnAnimator = c.buttonAnimator;
     return view;
 }
 

@@ -22,7 +22,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/BackButton.h"
 #include "menu/ListMaintener.h"
 #include "presentation/ButtonAnimation.h"
 #include "presentation/CarousalAnimation.h"
@@ -266,38 +265,14 @@ NumberView* BuildSelectionScreen(World& world, GameObject* canvas, CarousalAnima
     GameObject* screen = FullScreen(world, canvas, "numberView");
     auto* view = screen->AddComponent<NumberView>();
 
-    Button* back = AddIconButton(world, screen, "writingBackButton", "art/ui/back.svg", topLeft,
-                                 {170, -150}, square, [] {});
-    auto* toMenu = back->gameObject->AddComponent<BackButton>();
-    back->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
-    back->gameObject->AddComponent<BackKey>();
-
-    GameObject* tapArea = Element(world, screen, "carousalButton", center, {0, -120}, {520, 520});
-    AddImage(tapArea, clear);
-    view->carousalButton = AddButton(tapArea, [&carousel] { carousel.OnClickOnCharacter(); });
-    view->leftButton = AddIconButton(world, screen, "leftButton", "art/ui/left.svg", center,
-                                     {-560, -120}, square, [&carousel] { carousel.LeftButton(); })
-                           ->gameObject->GetComponent<Image>();
-    view->rightButton = AddIconButton(world, screen, "rightButton", "art/ui/right.svg", center,
-                                      {560, -120}, square, [&carousel] { carousel.RightButton(); })
-                            ->gameObject->GetComponent<Image>();
-
-    // The blocker covers the other buttons while the song plays; the song's
-    // stop button stays above it.
-    GameObject* blocker = FullScreen(world, screen, "InputScreen");
-    view->InputScreen = AddImage(blocker, clear);
-    view->InputScreen->raycastTarget = false;
-
-    GameObject* play = Element(world, screen, "playWholeAlphabetButton", {0.5f, 1}, {0, -170},
-                               {buttonSize * 1.5f, buttonSize * 1.5f});
-    view->playWholeAlphabetButton =
-        AddImage(play, Color(1, 1, 1), CanvasPicture("art/halo.svg", buttonSize * 1.5f));
-    AddButton(play, [&carousel] { carousel.PlayAndStopCarousalAnimation(); });
-    view->buttonAnimator = play->AddComponent<Animator>();
-    view->buttonAnimator->AddState(Constants::playButtonAnimation, ShakeClip());
-    GameObject* icon =
-        Element(world, play, "carousalButtonImage", center, {0, 0}, {buttonSize, buttonSize});
-    carousel.carousalButtonImage = AddImage(icon, Color(1, 1, 1), carousel.playSpriteCarosual);
+    const SelectionControls c =
+        BuildSelectionControls(world, screen, carousel, "writingBackButton");
+    view->carousalButton = c.carousalButton;
+    view->leftButton = c.leftButton;
+    view->rightButton = c.rightButton;
+    view->InputScreen = c.inputScreen;
+    view->playWholeAlphabetButton = c.playWholeAlphabetButton;
+    view->buttonAnimator = c.buttonAnimator;
     screen->SetActive(false); // the hub shows it when it wakes
     return view;
 }
