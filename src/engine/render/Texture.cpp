@@ -30,6 +30,7 @@ Texture::Texture(int w, int h, std::function<SDL_Surface*()> paint, std::string 
 
 Texture::~Texture() {
     ReleaseNative();
+    ReleaseGraded();
     Ready();
     if (surface) SDL_FreeSurface(surface);
 }
@@ -85,14 +86,36 @@ Color Texture::PixelAt(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer) {
-    const std::uint64_t serial = Graphics::SerialOf(renderer);
-    if (native && nativeOwner == renderer && nativeSerial == serial) return native;
-    ReleaseNative();
+SDL_Surface* Texture::SurfaceIn(const ColorGrade& grade) {
     Ready();
-    native = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    if (grade.IsNeutral() || !surface) return surface;
+    if (graded && gradedIn == grade) return graded;
+    ReleaseGraded();
+    graded = SDL_DuplicateSurface(surface);
+    if (graded)
+        grade.Apply(static_cast<std::uint8_t*>(graded->pixels), graded->w, graded->h,
+                    graded->pitch);
+    gradedIn = grade;
+    return graded;
+}
+
+void Texture::ReleaseGraded() {
+    if (graded) SDL_FreeSurface(graded);
+    graded = nullptr;
+}
+
+SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const ColorGrade& grade) {
+    const std::uint64_t serial = Graphics::SerialOf(renderer);
+    if (native && nativeOwner == renderer && nativeSerial == serial && nativeIn == grade)
+        return native;
+    ReleaseNative();
+    SDL_Surface* pixels = SurfaceIn(grade);
+    native = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
+    // The renderer keeps its own copy of the graded pixels.
+    ReleaseGraded();
     nativeOwner = renderer;
     nativeSerial = serial;
+    nativeIn = grade;
     if (native) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     return native;
 }
