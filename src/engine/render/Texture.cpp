@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -14,9 +15,15 @@ SDL_Surface* AsRgba(SDL_Surface* surface) {
     SDL_FreeSurface(surface);
     return converted;
 }
+std::atomic<int> liveTextures = 0;
 } // namespace
 
+int Texture::LiveCount() {
+    return liveTextures;
+}
+
 Texture::Texture(SDL_Surface* s, std::string name_) : surface(AsRgba(s)), name(std::move(name_)) {
+    ++liveTextures;
     if (surface) {
         width = surface->w;
         height = surface->h;
@@ -26,9 +33,12 @@ Texture::Texture(SDL_Surface* s, std::string name_) : surface(AsRgba(s)), name(s
 Texture::Texture(int w, int h, std::function<SDL_Surface*()> paint, std::string name_)
     : painting(
           std::async(std::launch::async, [paint = std::move(paint)] { return AsRgba(paint()); })),
-      surface(nullptr), width(w), height(h), name(std::move(name_)) {}
+      surface(nullptr), width(w), height(h), name(std::move(name_)) {
+    ++liveTextures;
+}
 
 Texture::~Texture() {
+    --liveTextures;
     ReleaseNative();
     ReleaseGraded();
     Ready();

@@ -36,6 +36,9 @@ class Texture {
     static std::shared_ptr<Texture> Tinted(const Texture& source, Color color,
                                            std::string name = {});
 
+    // How many textures exist now.
+    static int LiveCount();
+
     int Width() const { return width; }
     int Height() const { return height; }
     const std::string& Name() const { return name; }
