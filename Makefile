@@ -34,8 +34,9 @@ tidy:
 
 bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks lettertrain
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+	tools/perf/window-bench.sh $(BUILD)/lettertrain
 
 # Fails when a source file drifts from .clang-format.
 format-check: deps

@@ -19,8 +19,10 @@ namespace {
 std::string root = LETTERTRAIN_ASSET_DIR;
 // Voices, music and other files the build makes, in the same layout.
 std::string generatedRoot = LETTERTRAIN_GENERATED_ASSET_DIR;
-std::map<std::string, std::shared_ptr<Texture>> textures;
-std::map<std::pair<std::string, int>, std::shared_ptr<Texture>> letters;
+// Pictures in use, by file (and scale) and by letter: a picture is shared
+// while something draws it and released with the last scene that does.
+std::map<std::string, std::weak_ptr<Texture>> textures;
+std::map<std::pair<std::string, int>, std::weak_ptr<Texture>> letters;
 
 std::shared_ptr<Texture> Placeholder(const std::string& what) {
     return Texture::Filled(16, 16, Color(1, 0, 1), "missing " + what);
@@ -156,8 +158,9 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, fl
     const bool svg = IsSvg(relativePath);
     const float scale = svg && svgScale > 0 ? svgScale : 1;
     const std::string key = svg ? relativePath + "@" + std::to_string(scale) : relativePath;
-    auto& texture = textures[key];
-    if (texture) return texture;
+    auto& cached = textures[key];
+    if (auto loaded = cached.lock()) return loaded;
+    std::shared_ptr<Texture> texture;
     const std::string file = Path(relativePath);
     int w = 0, h = 0;
     if (svg && SvgSize(file, w, h)) {
@@ -175,6 +178,7 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, fl
                 return ToSize(painted, w, h);
             },
             relativePath);
+        cached = texture;
         return texture;
     }
     SDL_Surface* surface = svg ? LoadSvg(file, scale) : IMG_Load(file.c_str());
@@ -185,12 +189,13 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, fl
         Log::Warn("Could not load the picture " + file + ": " + IMG_GetError());
         texture = Placeholder(relativePath);
     }
+    cached = texture;
     return texture;
 }
 
 void Assets::FinishPainting() {
-    for (auto& [key, texture] : textures)
-        texture->Surface();
+    for (auto& [key, cached] : textures)
+        if (auto texture = cached.lock()) texture->Surface();
 }
 
 std::shared_ptr<Sprite> Assets::LoadSprite(const std::string& relativePath, float pixelsPerUnit,
@@ -203,11 +208,13 @@ std::shared_ptr<Sprite> Assets::LoadSprite(const std::string& relativePath, floa
 }
 
 std::shared_ptr<Texture> Assets::LetterPicture(const std::string& letter, int pixelSize) {
-    auto& picture = letters[{letter, pixelSize}];
-    if (picture) return picture;
+    auto& cached = letters[{letter, pixelSize}];
+    if (auto loaded = cached.lock()) return loaded;
     const std::string name = "letter " + letter + " " + std::to_string(pixelSize);
     const std::shared_ptr<Texture> text = Font::Get(pixelSize)->Render(letter);
-    picture = text ? CropToInk(*text, std::max(2, pixelSize / 20), name) : Placeholder(name);
+    std::shared_ptr<Texture> picture =
+        text ? CropToInk(*text, std::max(2, pixelSize / 20), name) : Placeholder(name);
+    cached = picture;
     return picture;
 }
 

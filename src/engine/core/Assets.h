@@ -5,7 +5,9 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
-// The game's pictures, loaded from the asset folder once and shared. A
+// The game's pictures, loaded from the asset folder and shared while they
+// are in use; a picture nothing holds any more is released (with the scene
+// that drew it) and loaded again when next asked for. A
 // picture that is missing or unreadable logs one line naming it and is drawn
 // as a small magenta square instead, so a bad file never stops the game.
 class Assets {

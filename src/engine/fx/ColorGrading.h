@@ -2,12 +2,11 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-
-class Graphics;
+#include "engine/render/ColorGrade.h"
 
 // A gentle warm, saturated look for the whole frame. Put it on the main
-// camera's object: DrawFrame grades the finished frame (world and interface)
-// while the component is enabled; disabled, the frame is left as drawn.
+// camera's object: while the component is enabled DrawFrame draws the world
+// and the interface in its grade; disabled, they are drawn as they are.
 class ColorGrading : public Component {
   public:
     // How far red rises (green a quarter as far) and blue falls; 0 keeps the
@@ -16,12 +15,9 @@ class ColorGrading : public Component {
     // Colourfulness around each pixel's brightness; 1 keeps it.
     float saturation = 1.2f;
 
-    // Grades the frame drawn so far.
-    void Apply(Graphics& graphics) const;
-    // Grades RGBA32 pixels in place (alpha kept).
-    void Grade(std::uint8_t* rgba, int width, int height, int pitch) const;
-
-  protected:
-    // Adds the grading of the main camera's frame to DrawFrame's passes.
-    void Awake() override;
+    ColorGrade Look() const { return {warmth, saturation}; }
+    // Grades RGBA32 pixels in place (alpha kept), as a finished frame would be.
+    void Grade(std::uint8_t* rgba, int width, int height, int pitch) const {
+        Look().Apply(rgba, width, height, pitch);
+    }
 };

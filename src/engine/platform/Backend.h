@@ -4,6 +4,12 @@
 
 class World;
 
+// How a window's frames are drawn: `Gpu` through SDL's accelerated renderer,
+// `Software` by the engine's own rasterizer into memory, shown through one
+// streaming texture; `Auto` takes the accelerated renderer unless it turns
+// out to be a software one (no GPU), and then draws in software.
+enum class RendererChoice { Auto, Gpu, Software };
+
 // Runs the frames of a world and shows them: in a window (sdl/WindowBackend)
 // or on an offscreen frame (headless/HeadlessBackend).
 class Backend {

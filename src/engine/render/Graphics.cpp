@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/fx/ColorGrading.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -93,7 +94,7 @@ template <class Draw> void Graphics::OnFrame(Draw draw) {
 }
 
 void Graphics::Clear(Color color) {
-    const SDL_Color c = ToSdl(color);
+    const SDL_Color c = ToSdl(grade.Apply(color));
     if (frame) {
         OnFrame(
             [&] { SDL_FillRect(frame, nullptr, SDL_MapRGBA(frame->format, c.r, c.g, c.b, 255)); });
@@ -106,15 +107,32 @@ void Graphics::Clear(Color color) {
 void Graphics::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices,
                              const std::vector<int>& indices) {
     if (vertices.empty()) return;
+    if (!grade.IsNeutral()) {
+        // A picture's pixels are graded already, so its tint is graded as a
+        // tint; a flat colour is graded as it is.
+        std::vector<Vertex> graded = vertices;
+        for (Vertex& v : graded)
+            v.color = texture ? grade.ApplyToTint(v.color) : grade.Apply(v.color);
+        DrawGraded(texture, graded, indices);
+        return;
+    }
+    DrawGraded(texture, vertices, indices);
+}
+
+void Graphics::DrawGraded(Texture* texture, const std::vector<Vertex>& vertices,
+                          const std::vector<int>& indices) {
     if (rasterizer) {
-        OnFrame([&] { rasterizer->DrawTriangles(texture, vertices, indices); });
+        OnFrame([&] {
+            rasterizer->DrawTriangles(texture ? texture->SurfaceIn(grade) : nullptr, vertices,
+                                      indices);
+        });
         return;
     }
     std::vector<SDL_Vertex> out;
     out.reserve(vertices.size());
     for (const Vertex& v : vertices)
         out.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-    SDL_Texture* native = texture ? texture->NativeFor(renderer) : nullptr;
+    SDL_Texture* native = texture ? texture->NativeFor(renderer, grade) : nullptr;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, native, out.data(), static_cast<int>(out.size()),
                        indices.empty() ? nullptr : indices.data(),
@@ -199,6 +217,8 @@ bool Graphics::SavePng(const std::string& path) {
 
 void DrawFrame(World& world, Graphics& graphics) {
     Camera* camera = Camera::main;
+    const auto* grading = camera ? camera->gameObject->GetComponent<ColorGrading>() : nullptr;
+    graphics.SetGrade(grading && grading->IsActiveAndEnabled() ? grading->Look() : ColorGrade{});
     graphics.Clear(camera ? camera->backgroundColor : Color(0, 0, 0));
     if (camera) {
         std::vector<Renderer2D*> drawn;

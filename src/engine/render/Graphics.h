@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/ColorGrade.h"
 
 class Texture;
 class World;
@@ -48,6 +49,10 @@ class Graphics {
 
     int Width() const;
     int Height() const;
+    // The look everything is drawn in from now on: colours as they are
+    // drawn, pictures through their graded copies (made once per grade).
+    void SetGrade(const ColorGrade& look) { grade = look; }
+    const ColorGrade& Grade() const { return grade; }
     void Clear(Color color);
     // Triangles by index; texture may be null for flat colour.
     void DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices,
@@ -72,11 +77,15 @@ class Graphics {
     static std::uint64_t SerialOf(SDL_Renderer* renderer);
     static bool IsLive(std::uint64_t serial);
 
+    // Triangles whose colours are in the grade already.
+    void DrawGraded(Texture* texture, const std::vector<Vertex>& vertices,
+                    const std::vector<int>& indices);
     // Runs queued renderer calls, then gives the frame's pixels to `draw`.
     template <class Draw> void OnFrame(Draw draw);
 
     SDL_Renderer* renderer;
     std::uint64_t serial;
+    ColorGrade grade;
     SDL_Surface* frame = nullptr; // drawn by the rasterizer when there is one
     std::unique_ptr<SoftwareRasterizer> rasterizer;
     SDL_Texture* frameCopy = nullptr; // EditFrame's upload, sized to the frame
@@ -92,6 +101,7 @@ class Graphics {
 using DrawPass = void (*)(World& world, Graphics& graphics);
 void AddDrawPass(int order, DrawPass pass);
 
-// Draws one frame of the world: the camera's background, the world's
+// Draws one frame of the world in the grade of the main camera's
+// ColorGrading (when it is enabled): the camera's background, the world's
 // renderers in sorting order, then the added passes.
 void DrawFrame(World& world, Graphics& graphics);

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/render/Texture.h"
-
 namespace {
 // Vertex positions are snapped to 1/256 pixel, so edge tests are exact.
 constexpr int subpixelBits = 8;
@@ -73,7 +71,7 @@ Edge EdgeFrom(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1
 } // namespace
 
 struct SoftwareRasterizer::Setup {
-    const Texture* texture;
+    const SDL_Surface* picture;
     Edge edges[3];
     Plane u, v, r, g, b, a;
     int top, bottom, left, right;
@@ -96,22 +94,23 @@ SoftwareRasterizer::SoftwareRasterizer(SDL_Surface* f) : frame(f) {
               p.Amask ? 255u << p.Ashift : 0};
 }
 
-void SoftwareRasterizer::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
+void SoftwareRasterizer::DrawTriangles(const SDL_Surface* picture,
+                                       const std::vector<Vertex>& vertices,
                                        const std::vector<int>& indices) {
     const int n = static_cast<int>(vertices.size());
     if (indices.empty()) {
         for (int i = 0; i + 2 < n; i += 3)
-            DrawTriangle(texture, vertices[i], vertices[i + 1], vertices[i + 2]);
+            DrawTriangle(picture, vertices[i], vertices[i + 1], vertices[i + 2]);
         return;
     }
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-        DrawTriangle(texture, vertices[a], vertices[b], vertices[c]);
+        DrawTriangle(picture, vertices[a], vertices[b], vertices[c]);
     }
 }
 
-void SoftwareRasterizer::DrawTriangle(const Texture* texture, const Vertex& a, const Vertex& b,
+void SoftwareRasterizer::DrawTriangle(const SDL_Surface* picture, const Vertex& a, const Vertex& b,
                                       const Vertex& c) {
     Vertex v[3] = {a, b, c};
     std::int64_t x[3], y[3];
@@ -131,7 +130,7 @@ void SoftwareRasterizer::DrawTriangle(const Texture* texture, const Vertex& a, c
     }
 
     Setup s;
-    s.texture = texture && texture->Surface() ? texture : nullptr;
+    s.picture = picture;
     s.top =
         static_cast<int>(std::max<std::int64_t>(0, FloorDiv(std::min({y[0], y[1], y[2]}), unit)));
     s.bottom = static_cast<int>(
@@ -161,16 +160,15 @@ void SoftwareRasterizer::DrawTriangle(const Texture* texture, const Vertex& a, c
     s.g = PlaneThrough(v, bytes[0][1], bytes[1][1], bytes[2][1]);
     s.b = PlaneThrough(v, bytes[0][2], bytes[1][2], bytes[2][2]);
     s.a = PlaneThrough(v, bytes[0][3], bytes[1][3], bytes[2][3]);
-    if (s.texture) {
-        const float w = static_cast<float>(s.texture->Width()),
-                    h = static_cast<float>(s.texture->Height());
+    if (s.picture) {
+        const float w = static_cast<float>(s.picture->w), h = static_cast<float>(s.picture->h);
         s.u = PlaneThrough(v, v[0].uv.x * w, v[1].uv.x * w, v[2].uv.x * w);
         s.v = PlaneThrough(v, v[0].uv.y * h, v[1].uv.y * h, v[2].uv.y * h);
     }
 
     const bool flat = std::equal(bytes[0], bytes[0] + 4, bytes[1]) &&
                       std::equal(bytes[0], bytes[0] + 4, bytes[2]);
-    if (!s.texture) {
+    if (!s.picture) {
         if (flat)
             Fill<false, Shade::Flat>(s);
         else
@@ -200,7 +198,7 @@ void SoftwareRasterizer::Fill(const Setup& s) {
     // Everything the pixel loop reads is copied here first: the frame's
     // writes could otherwise alias it and force reloads on every pixel.
     const Layout out = layout;
-    const SDL_Surface* picture = Textured ? s.texture->Surface() : nullptr;
+    const SDL_Surface* picture = Textured ? s.picture : nullptr;
     const Uint8* texels = Textured ? static_cast<const Uint8*>(picture->pixels) : nullptr;
     const int texPitch = Textured ? picture->pitch : 0;
     const int maxX = Textured ? picture->w - 1 : 0, maxY = Textured ? picture->h - 1 : 0;

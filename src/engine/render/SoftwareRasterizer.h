@@ -19,13 +19,14 @@ class SoftwareRasterizer {
     explicit SoftwareRasterizer(SDL_Surface* frame);
 
     // Triangles by index (or consecutive triples when indices is empty);
-    // texture may be null for flat colour.
-    void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
+    // picture (RGBA32) may be null for flat colour.
+    void DrawTriangles(const SDL_Surface* picture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices);
 
   private:
     struct Setup;
-    void DrawTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
+    void DrawTriangle(const SDL_Surface* picture, const Vertex& a, const Vertex& b,
+                      const Vertex& c);
     // How a triangle's colour varies: all white (an untinted picture), one
     // colour, or blended between its corners.
     enum class Shade { White, Flat, Smooth };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -14,9 +15,15 @@ SDL_Surface* AsRgba(SDL_Surface* surface) {
     SDL_FreeSurface(surface);
     return converted;
 }
+std::atomic<int> liveTextures = 0;
 } // namespace
 
+int Texture::LiveCount() {
+    return liveTextures;
+}
+
 Texture::Texture(SDL_Surface* s, std::string name_) : surface(AsRgba(s)), name(std::move(name_)) {
+    ++liveTextures;
     if (surface) {
         width = surface->w;
         height = surface->h;
@@ -26,10 +33,14 @@ Texture::Texture(SDL_Surface* s, std::string name_) : surface(AsRgba(s)), name(s
 Texture::Texture(int w, int h, std::function<SDL_Surface*()> paint, std::string name_)
     : painting(
           std::async(std::launch::async, [paint = std::move(paint)] { return AsRgba(paint()); })),
-      surface(nullptr), width(w), height(h), name(std::move(name_)) {}
+      surface(nullptr), width(w), height(h), name(std::move(name_)) {
+    ++liveTextures;
+}
 
 Texture::~Texture() {
+    --liveTextures;
     ReleaseNative();
+    ReleaseGraded();
     Ready();
     if (surface) SDL_FreeSurface(surface);
 }
@@ -85,14 +96,36 @@ Color Texture::PixelAt(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer) {
-    const std::uint64_t serial = Graphics::SerialOf(renderer);
-    if (native && nativeOwner == renderer && nativeSerial == serial) return native;
-    ReleaseNative();
+SDL_Surface* Texture::SurfaceIn(const ColorGrade& grade) {
     Ready();
-    native = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    if (grade.IsNeutral() || !surface) return surface;
+    if (graded && gradedIn == grade) return graded;
+    ReleaseGraded();
+    graded = SDL_DuplicateSurface(surface);
+    if (graded)
+        grade.Apply(static_cast<std::uint8_t*>(graded->pixels), graded->w, graded->h,
+                    graded->pitch);
+    gradedIn = grade;
+    return graded;
+}
+
+void Texture::ReleaseGraded() {
+    if (graded) SDL_FreeSurface(graded);
+    graded = nullptr;
+}
+
+SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const ColorGrade& grade) {
+    const std::uint64_t serial = Graphics::SerialOf(renderer);
+    if (native && nativeOwner == renderer && nativeSerial == serial && nativeIn == grade)
+        return native;
+    ReleaseNative();
+    SDL_Surface* pixels = SurfaceIn(grade);
+    native = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
+    // The renderer keeps its own copy of the graded pixels.
+    ReleaseGraded();
     nativeOwner = renderer;
     nativeSerial = serial;
+    nativeIn = grade;
     if (native) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     return native;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/ColorGrade.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -35,25 +36,35 @@ class Texture {
     static std::shared_ptr<Texture> Tinted(const Texture& source, Color color,
                                            std::string name = {});
 
+    // How many textures exist now.
+    static int LiveCount();
+
     int Width() const { return width; }
     int Height() const { return height; }
     const std::string& Name() const { return name; }
     // Colour of one pixel (0..width-1, 0..height-1 from the top left).
     Color PixelAt(int x, int y) const;
     SDL_Surface* Surface() const;
-    // The renderer's copy, made on first use. The copy is kept for one
-    // renderer at a time and released with the texture while a Graphics
-    // still draws on that renderer (see Graphics).
-    SDL_Texture* NativeFor(SDL_Renderer* renderer);
+    // The pixels in a grade: the picture itself when the grade is neutral,
+    // else a graded copy, made once and kept until another grade is asked for.
+    SDL_Surface* SurfaceIn(const ColorGrade& grade);
+    // The renderer's copy in a grade, made on first use. The copy is kept for
+    // one renderer and one grade at a time and released with the texture
+    // while a Graphics still draws on that renderer (see Graphics).
+    SDL_Texture* NativeFor(SDL_Renderer* renderer, const ColorGrade& grade = {});
 
   private:
     void ReleaseNative();
+    void ReleaseGraded();
     // Takes the painted surface, once, in RGBA32 at the promised size.
     void Ready() const;
 
     mutable std::future<SDL_Surface*> painting;
     mutable SDL_Surface* surface;
+    SDL_Surface* graded = nullptr; // the pixels in gradedIn, when asked for
+    ColorGrade gradedIn;
     SDL_Texture* native = nullptr;
+    ColorGrade nativeIn;
     SDL_Renderer* nativeOwner = nullptr;
     std::uint64_t nativeSerial = 0; // serial of the Graphics drawing on nativeOwner
     int width = 0, height = 0;

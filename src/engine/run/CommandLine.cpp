@@ -135,6 +135,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!takeValue()) break;
             if (value.empty()) wrong("a level name (see --list-levels)");
             line.launch = value;
+        } else if (option == "--renderer") {
+            if (!takeValue()) break;
+            if (value == "auto")
+                line.run.renderer = RendererChoice::Auto;
+            else if (value == "gpu")
+                line.run.renderer = RendererChoice::Gpu;
+            else if (value == "software")
+                line.run.renderer = RendererChoice::Software;
+            else
+                wrong("auto, gpu or software");
         } else if (option == "--run" || option == "--store") {
             if (!takeValue()) break;
             if (value.empty()) wrong("a file");
@@ -178,6 +188,9 @@ Options:
       --run FILE      play a scenario script; the run ends with the script
                       unless --seconds is longer
       --seed N        seed the random choices, to repeat a run exactly
+      --renderer R    draw the window with the GPU (gpu), in software
+                      (software), or with the GPU where there is one (auto,
+                      the default)
       --store PATH    keep settings and progress in PATH instead of
                       $XDG_DATA_HOME/lettertrain/store.sqlite
       --leaderboard URL  the leaderboard service's base address, or off to send

@@ -44,9 +44,9 @@ void ResetEngineStatics() {
 std::unique_ptr<Backend> MakeBackend(World& world, const RunSettings& settings) {
     if (settings.display == DisplayMode::Headless)
         return std::make_unique<HeadlessBackend>(world, settings.width, settings.height);
-    auto window =
-        WindowBackend::Open(world, settings.width, settings.height,
-                            settings.display == DisplayMode::Fullscreen, settings.hideCursor);
+    auto window = WindowBackend::Open(world, settings.width, settings.height,
+                                      settings.display == DisplayMode::Fullscreen,
+                                      settings.hideCursor, settings.renderer);
     if (window)
         window->onFullscreenChange = [](bool on) {
             KeptSettings::KeepFullscreen(Application::Prefs(), on);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Backend.h"
+
 enum class DisplayMode { Windowed, Fullscreen, Headless };
 
 // How a run is set up, as the command line asks.
@@ -21,4 +23,5 @@ struct RunSettings {
     bool hideCursor = false;  // for touch screens
     // Base address of the leaderboard service, or "off"; empty: not given.
     std::string leaderboard;
+    RendererChoice renderer = RendererChoice::Auto; // how a window is drawn
 };

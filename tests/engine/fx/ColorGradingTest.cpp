@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <vector>
 
+#include "engine/DemoScene.h"
 #include "engine/OffscreenFrame.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -119,5 +123,52 @@ TEST(ColorGrading, NeutralSettingsKeepEveryValueAndGreysStayGrey) {
 }
 
 INSTANTIATE_DRAWING_TEST(ColorGradingTest);
+
+// Mean difference of red, green and blue between two frames, 0..255.
+std::array<double, 3> MeanDifference(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+    std::array<double, 3> sum{};
+    for (size_t i = 0; i < a.size(); i += 4)
+        for (int ch = 0; ch < 3; ++ch)
+            sum[ch] += std::abs(a[i + ch] - b[i + ch]);
+    for (double& s : sum)
+        s /= static_cast<double>(a.size() / 4);
+    return sum;
+}
+
+// Drawing in the grade looks like grading the finished frame pixel by pixel:
+// the demo's pictures, tints, fades, lines, particles and interface drawn
+// plain and then graded as a whole are the reference.
+class ColorGradingDemoTest : public ::testing::TestWithParam<DrawPath> {};
+
+TEST_P(ColorGradingDemoTest, DrawnInTheGradeMatchesTheGradedFinishedFrame) {
+    Time::Reset();
+    Camera::main = nullptr;
+    OffscreenFrame frame(1280, 720, GetParam());
+    World world;
+    BuildDemoScene(world);
+    for (int i = 0; i < 36; ++i)
+        world.Frame(1.0f / 60);
+    DrawFrame(world, frame.Draw());
+    const std::vector<Uint8> plain = frame.Pixels();
+    std::vector<Uint8> reference = plain;
+    auto* grading = Camera::main->gameObject->AddComponent<ColorGrading>();
+    grading->Grade(reference.data(), frame.Width(), frame.Height(), frame.Width() * 4);
+
+    DrawFrame(world, frame.Draw());
+    const std::vector<Uint8> graded = frame.Pixels();
+    const std::array<double, 3> change = MeanDifference(plain, reference),
+                                error = MeanDifference(graded, reference);
+    EXPECT_GT(std::max({change[0], change[1], change[2]}), 6) << "the grade shows";
+    for (int ch = 0; ch < 3; ++ch)
+        EXPECT_LE(error[ch], 2.0) << "channel " << ch;
+
+    grading->SetEnabled(false);
+    DrawFrame(world, frame.Draw());
+    EXPECT_EQ(frame.Pixels(), plain) << "the pictures' plain pixels are drawn again";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPath, ColorGradingDemoTest,
+                         ::testing::Values(DrawPath::Rasterizer, DrawPath::SdlRenderer),
+                         DrawPathName);
 
 } // namespace

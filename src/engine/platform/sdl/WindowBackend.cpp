@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Input.h"
@@ -14,7 +16,7 @@
 
 namespace {
 constexpr double maxFrameTime = 0.1;         // a stall must not make the game jump
-constexpr double targetFrameTime = 1.0 / 60; // the pace kept without vsync
+constexpr double targetFrameTime = 1.0 / 60; // the pace kept
 
 // The video drivers to try when none is asked for. Without a display SDL
 // would fall back to drivers that show nothing (offscreen, dummy, evdev), so
@@ -36,7 +38,55 @@ std::string DisplayDrivers() {
     return drivers;
 }
 
+// The renderer string of the current OpenGL context; empty without one.
+std::string GlRendererString() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned glRenderer = 0x1F01; // GL_RENDERER
+    auto* get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = get ? get(glRenderer) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// Whether the system has a graphics device to draw with at all (Linux lists
+// its GPUs under /dev/dri). Elsewhere the accelerated renderer is asked.
+bool GpuDevicePresent() {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("card")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+// The pixel format of the rasterizer's frame: the window's when the
+// rasterizer draws it (then showing it is a plain copy), else 32-bit ARGB.
+Uint32 FrameFormat(SDL_Window* window) {
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    for (Uint32 usable : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGR888,
+                          SDL_PIXELFORMAT_ABGR8888})
+        if (format == usable) return format;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 } // namespace
+
+bool WindowBackend::DrawsInSoftware(const std::string& rendererName, bool softwareFlag,
+                                    const std::string& glRenderer) {
+    if (softwareFlag || rendererName == "software") return true;
+    std::string lower = glRenderer;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swrast"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+bool WindowBackend::UseGpu(RendererChoice choice, bool acceleratedInSoftware) {
+    return choice == RendererChoice::Gpu ||
+           (choice == RendererChoice::Auto && !acceleratedInSoftware);
+}
 
 bool WindowBackend::VideoAvailable() {
     // The window's class on X11 (the desktop entry's StartupWMClass) and its
@@ -55,10 +105,12 @@ bool WindowBackend::VideoAvailable() {
 }
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(World& world, int width, int height,
-                                                   bool fullscreen, bool hideCursor) {
+                                                   bool fullscreen, bool hideCursor,
+                                                   RendererChoice choice) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+    // Hidden until its first picture is drawn, so no bare window shows.
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow("Letter Train", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -66,11 +118,44 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(World& world, int width, int 
         Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        Log::Info(std::string("No accelerated renderer (") + SDL_GetError() +
-                  "); drawing in software");
+    // Without a GPU an accelerated renderer is OpenGL on a software
+    // rasterizer, which spreads every frame over many threads; the engine's
+    // own rasterizer draws the same frame on one for less work.
+    SDL_Renderer* renderer = nullptr;
+    std::string way = "the engine's rasterizer, as asked";
+    // Without a graphics device OpenGL would be drawn on the CPU; asking it
+    // would start its threads, which stay, only to learn that.
+    if (choice == RendererChoice::Auto && !GpuDevicePresent()) {
+        way = "the engine's rasterizer: no graphics device";
+    } else if (choice != RendererChoice::Software) {
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) {
+            way = std::string("the engine's rasterizer: no accelerated renderer (") +
+                  SDL_GetError() + ")";
+        } else {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(renderer, &info);
+            const std::string name = info.name ? info.name : "";
+            const std::string gl = name.starts_with("opengl") ? GlRendererString() : "";
+            const bool inSoftware =
+                DrawsInSoftware(name, (info.flags & SDL_RENDERER_SOFTWARE) != 0, gl);
+            const std::string found =
+                "SDL's " + name + " renderer" + (gl.empty() ? "" : " on " + gl);
+            if (UseGpu(choice, inSoftware)) {
+                way = found;
+            } else {
+                way = "the engine's rasterizer: " + found + " draws on the CPU";
+                SDL_DestroyRenderer(renderer);
+                renderer = nullptr;
+            }
+        }
+    }
+    const bool rasterize = !renderer;
+    if (rasterize) {
+        // The frame is shown straight through the window's own framebuffer
+        // (shared memory on X11), not through a texture of a GPU renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
@@ -82,20 +167,62 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(World& world, int width, int 
     Log::Info(std::string("A window of ") + std::to_string(width) + "x" + std::to_string(height) +
               (fullscreen ? ", on the whole screen" : "") +
               (hideCursor ? ", without the mouse pointer" : ""));
-    return std::unique_ptr<WindowBackend>(new WindowBackend(world, window, renderer));
+    Log::Info("Drawing with " + way);
+    return std::unique_ptr<WindowBackend>(new WindowBackend(world, window, renderer, rasterize));
 }
 
-WindowBackend::WindowBackend(World& world_, SDL_Window* window_, SDL_Renderer* renderer_)
-    : Backend(world_), window(window_), renderer(renderer_), graphics(renderer_),
+WindowBackend::WindowBackend(World& world_, SDL_Window* window_, SDL_Renderer* renderer_,
+                             bool rasterize_)
+    : Backend(world_), window(window_), renderer(renderer_), rasterize(rasterize_),
       lastCounter(SDL_GetPerformanceCounter()) {
-    SDL_RendererInfo info;
-    vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    if (!rasterize) graphics = std::make_unique<Graphics>(renderer);
     UpdateScreenSize();
 }
 
 WindowBackend::~WindowBackend() {
+    ReleaseFrame();
+    graphics.reset();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
+}
+
+void WindowBackend::MakeFrame(int width, int height) {
+    ReleaseFrame();
+    const Uint32 format = FrameFormat(window);
+    frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    frameRenderer = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
+    frameTexture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!frameRenderer || !frameTexture) {
+        Log::Error(std::string("Cannot make the frame to draw in: ") + SDL_GetError());
+        ReleaseFrame();
+        return;
+    }
+    SDL_SetTextureBlendMode(frameTexture, SDL_BLENDMODE_NONE);
+    graphics = std::make_unique<Graphics>(frameRenderer, frame);
+}
+
+void WindowBackend::ReleaseFrame() {
+    if (!rasterize) return;
+    graphics.reset(); // before its renderer
+    if (frameRenderer) SDL_DestroyRenderer(frameRenderer);
+    if (frame) SDL_FreeSurface(frame);
+    if (frameTexture) SDL_DestroyTexture(frameTexture);
+    frameRenderer = nullptr;
+    frame = nullptr;
+    frameTexture = nullptr;
+}
+
+void WindowBackend::Present() {
+    if (!shown) {
+        SDL_ShowWindow(window);
+        shown = true;
+    }
+    if (rasterize && graphics) {
+        SDL_RenderFlush(frameRenderer);
+        SDL_UpdateTexture(frameTexture, nullptr, frame->pixels, frame->pitch);
+        SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer);
 }
 
 void WindowBackend::UpdateScreenSize() {
@@ -104,6 +231,8 @@ void WindowBackend::UpdateScreenSize() {
     SDL_GetWindowSize(window, &pointWidth, &pointHeight);
     if (pixelWidth <= 0 || pixelHeight <= 0 || pointWidth <= 0 || pointHeight <= 0) return;
     Screen::SetSize(pixelWidth, pixelHeight);
+    if (rasterize && (!frame || frame->w != pixelWidth || frame->h != pixelHeight))
+        MakeFrame(pixelWidth, pixelHeight);
     pixelsPerPoint = {static_cast<float>(pixelWidth) / static_cast<float>(pointWidth),
                       static_cast<float>(pixelHeight) / static_cast<float>(pointHeight)};
 }
@@ -113,8 +242,11 @@ float WindowBackend::FrameTime() {
     const auto since = [&] {
         return static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) / frequency;
     };
-    // Without vsync nothing paces the loop; sleep rather than spin the CPU.
-    if (!vsync && since() < targetFrameTime)
+    // Renderers may claim vsync and not wait for it (SDL's software renderer,
+    // OpenGL on a virtual display), so a frame that ends early sleeps out its
+    // time rather than drawing the next at once; a present that waits for
+    // the display leaves nothing to sleep.
+    if (since() < targetFrameTime)
         SDL_Delay(static_cast<Uint32>((targetFrameTime - since()) * 1000));
     return static_cast<float>(std::min(since(), maxFrameTime));
 }
@@ -153,15 +285,12 @@ void WindowBackend::Frame(float dt, const std::function<void()>& scripted) {
     if (scripted) scripted();
     if (Input::GetKeyDown("f11")) ToggleFullscreen();
     world.Frame(dt);
-    DrawFrame(world, graphics);
-    if (!shown) {
-        SDL_ShowWindow(window);
-        shown = true;
-    }
-    SDL_RenderPresent(renderer);
+    if (graphics) DrawFrame(world, *graphics);
+    Present();
 }
 
 bool WindowBackend::Screenshot(const std::string& path) {
-    DrawFrame(world, graphics);
-    return graphics.SavePng(path);
+    if (!graphics) return false;
+    DrawFrame(world, *graphics);
+    return graphics->SavePng(path);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/platform/Backend.h"
@@ -9,22 +10,35 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 // The game in a window: a resizable landscape window (or the whole screen)
-// with a vsynced renderer, real frame times and the player's mouse, fingers
-// and keys. The screen size is the renderer's output size in pixels, which on
-// high-density displays is larger than the window's size in points. F11
-// switches between the window and the whole screen. The window is shown
-// with its first frame, so it never appears black or bare.
+// drawn on the GPU or by the engine's rasterizer at 60 frames a second, real
+// frame times and the player's mouse, fingers and keys. The screen size is
+// the renderer's output size in pixels, which on high-density displays is
+// larger than the window's size in points. F11 switches between the window
+// and the whole screen. The window is shown with its first frame, so it
+// never appears black or bare.
 class WindowBackend : public Backend {
   public:
     // Starts SDL's video; false when there is no display to open a window on.
     static bool VideoAvailable();
     // Opens a window of width x height points, or full screen, with or
-    // without the mouse pointer; null (with a logged reason) when neither
+    // without the mouse pointer, drawn as `choice` says (the way taken goes
+    // in the log at info level); null (with a logged reason) when neither
     // window nor renderer can be made.
     static std::unique_ptr<WindowBackend> Open(World& world, int width, int height, bool fullscreen,
-                                               bool hideCursor = false);
+                                               bool hideCursor = false,
+                                               RendererChoice choice = RendererChoice::Auto);
+    // Whether an accelerated renderer draws on the CPU after all: SDL's
+    // software renderer, or OpenGL on a software rasterizer (the GL renderer
+    // string names llvmpipe, softpipe or a software rasterizer).
+    static bool DrawsInSoftware(const std::string& rendererName, bool softwareFlag,
+                                const std::string& glRenderer);
+    // The way to draw: on the GPU or not, given the choice and whether the
+    // accelerated renderer draws in software.
+    static bool UseGpu(RendererChoice choice, bool acceleratedInSoftware);
     ~WindowBackend() override;
 
     // Told the new state each time F11 switches full screen on or off.
@@ -36,17 +50,24 @@ class WindowBackend : public Backend {
     bool QuitRequested() const override { return quit; }
 
   private:
-    WindowBackend(World& world, SDL_Window* window, SDL_Renderer* renderer);
+    WindowBackend(World& world, SDL_Window* window, SDL_Renderer* renderer, bool rasterize);
     void PollEvents();
     void UpdateScreenSize();
     void ToggleFullscreen();
+    // Makes the rasterizer's frame and its streaming texture at the output size.
+    void MakeFrame(int width, int height);
+    void ReleaseFrame();
+    void Present();
 
     SDL_Window* window;
-    SDL_Renderer* renderer;
-    Graphics graphics;
-    bool vsync = false;
+    SDL_Renderer* renderer; // the window's
+    bool rasterize;         // drawn by the engine's rasterizer into `frame`
+    SDL_Surface* frame = nullptr;
+    SDL_Renderer* frameRenderer = nullptr; // SDL's software renderer on `frame`
+    SDL_Texture* frameTexture = nullptr;   // `frame` shown in the window
+    std::unique_ptr<Graphics> graphics;
     bool quit = false;
-    bool shown = false;
+    bool shown = false;       // the window appears with its first picture
     uint64_t lastCounter = 0; // when the last frame began
     Vector2 pixelsPerPoint{1, 1};
 };

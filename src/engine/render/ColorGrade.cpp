@@ -1,37 +1,18 @@
-#include "engine/fx/ColorGrading.h"
+#include "engine/render/ColorGrade.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 
 namespace {
-// The grading works on the finished picture, so it goes after the interface.
-constexpr int gradingDrawOrder = 200;
-
-void GradeMainCamera(World&, Graphics& graphics) {
-    Camera* camera = Camera::main;
-    if (!camera) return;
-    auto* grading = camera->gameObject->GetComponent<ColorGrading>();
-    if (grading && grading->IsActiveAndEnabled()) grading->Apply(graphics);
-}
+// The brightness weights, in 256ths.
+constexpr int lumaRed = 77, lumaGreen = 150, lumaBlue = 29;
 } // namespace
 
-void ColorGrading::Awake() {
-    AddDrawPass(gradingDrawOrder, GradeMainCamera);
-}
-
-void ColorGrading::Apply(Graphics& graphics) const {
-    graphics.EditFrame([this](std::uint8_t* rgba, int width, int height, int pitch) {
-        Grade(rgba, width, height, pitch);
-    });
-}
-
-void ColorGrading::Grade(std::uint8_t* rgba, int width, int height, int pitch) const {
+void ColorGrade::Apply(std::uint8_t* rgba, int width, int height, int pitch) const {
     // Each channel moves away from the pixel's luma by the saturation,
     // c' = (c * s + luma * (1 - s)), in 8.8 fixed point as two table reads;
     // then the warm balance and the clamp to 0..255 through one table per
@@ -63,7 +44,7 @@ void ColorGrading::Grade(std::uint8_t* rgba, int width, int height, int pitch) c
                 continue;
             }
             const int r = p[0], g = p[1], b = p[2];
-            const int luma = ofLuma[(77 * r + 150 * g + 29 * b) >> 8];
+            const int luma = ofLuma[(lumaRed * r + lumaGreen * g + lumaBlue * b) >> 8];
             p[0] = finish[0][((ofChannel[r] + luma) >> 8) - lowest];
             p[1] = finish[1][((ofChannel[g] + luma) >> 8) - lowest];
             p[2] = finish[2][((ofChannel[b] + luma) >> 8) - lowest];
@@ -72,4 +53,25 @@ void ColorGrading::Grade(std::uint8_t* rgba, int width, int height, int pitch) c
             haveLast = true;
         }
     }
+}
+
+Color ColorGrade::Apply(Color c) const {
+    // The same steps as for a pixel, on the colour's bytes, so that a flat
+    // colour comes out as its pixels would.
+    const int s = static_cast<int>(std::lround(std::max(saturation, 0.0f) * 256));
+    const int r = ToByte(c.r), g = ToByte(c.g), b = ToByte(c.b);
+    const int luma = ((lumaRed * r + lumaGreen * g + lumaBlue * b) >> 8) * (256 - s);
+    auto channel = [&](int v, float gain) {
+        const int moved = std::clamp((v * s + luma) >> 8, 0, 255);
+        return std::clamp(std::lround(moved * gain), 0L, 255L) / 255.0f;
+    };
+    return {channel(r, 1 + warmth), channel(g, 1 + warmth * 0.25f), channel(b, 1 - warmth), c.a};
+}
+
+Color ColorGrade::ApplyToTint(Color tint) const {
+    // The grade is linear up to its clamps, so grade(tint x picture) is about
+    // grade(tint) x grade(picture) / grade(white), channel by channel.
+    const Color graded = Apply(tint), white = Apply(Color(1, 1, 1, 1));
+    auto ratio = [](float v, float w) { return w > 0 ? std::min(v / w, 1.0f) : 0.0f; };
+    return {ratio(graded.r, white.r), ratio(graded.g, white.g), ratio(graded.b, white.b), tint.a};
 }
