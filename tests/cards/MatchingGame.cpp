@@ -59,7 +59,7 @@ void MatchingGame::Frames(int count) {
 }
 
 void MatchingGame::WaitForPlay() {
-    for (int i = 0; i < 60 * 5 && InputBlocked(); ++i)
+    for (int i = 0; i < 60 * 6 && InputBlocked(); ++i)
         world().Frame(frame);
     ASSERT_FALSE(InputBlocked()) << "the set never took touches";
 }

@@ -27,6 +27,13 @@ class MatchingGame {
         int width = 1280, height = 720;
         GameModule game = GameModule::MATCHING;
     };
+    // Capital memory in advanced mode, after capital writing.
+    static Setup Memory() {
+        Setup setup;
+        setup.game = GameModule::MEMORY;
+        setup.progress = 5;
+        return setup;
+    }
     explicit MatchingGame(const Setup& setup);
     MatchingGame() : MatchingGame(Setup{}) {}
 
