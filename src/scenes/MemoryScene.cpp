@@ -63,9 +63,10 @@ struct Parts {
     BonusLevelTutorialMemory* tutorial = nullptr;
 };
 
-// Two rows of n cards. Side 1 and side 2 alternate like a chessboard, so
-// that neither row nor column tells which half a card belongs to; the
-// places of each side run in reading order.
+// Two rows of n cards, as big as the screen allows, centred below the top
+// strip. Side 1 and side 2 alternate like a chessboard, so that neither
+// row nor column tells which half a card belongs to; the places of each
+// side run in reading order.
 void BuildCards(World& world, GameObject* canvas, Parts& parts) {
     const int n = parts.data.noOfCardOnEachSide;
     const Vector2 size = parts.canvasSize;
@@ -74,6 +75,7 @@ void BuildCards(World& world, GameObject* canvas, Parts& parts) {
     const float height = std::min({slot - rowGap, largestCard, widest / cardAspect});
     const float width = height * cardAspect;
     const float left = (size.x - n * width - (n - 1) * columnGap) / 2;
+    const float middle = (size.y - topStrip + edgeMargin) / 2;
     const auto back = CanvasPicture("art/cards/card_back.svg", height);
     const auto face = CanvasPicture("art/cards/card_face.svg", height);
 
@@ -81,7 +83,7 @@ void BuildCards(World& world, GameObject* canvas, Parts& parts) {
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < n; ++column)
             cells[(row + column) % 2].push_back({left + column * (width + columnGap) + width / 2,
-                                                 size.y - topStrip - slot * (row + 0.5f)});
+                                                 middle + (0.5f - row) * (height + rowGap)});
 
     GameObject* area = FullScreen(world, canvas, "cards");
     for (int i = 0; i < 2 * n; ++i) {
