@@ -15,6 +15,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/DataFile.h"
 #include "engine/core/World.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -137,6 +138,7 @@ void BuildControls(World& world, GameObject* canvas, Parts& parts) {
                                      {170, -150}, square, [] {});
     BackButton* toMenu = parts.toMenu = parts.backButton->gameObject->AddComponent<BackButton>();
     parts.backButton->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
+    parts.backButton->gameObject->AddComponent<BackKey>();
 
     // Shown only once every card of the set is gone, over the empty table.
     parts.nextButton = AddIconButton(
