@@ -7,6 +7,7 @@
 #include "core/checkMode.h"
 #include "engine/core/World.h"
 #include "scenes/MatchingScene.h"
+#include "scenes/MemoryScene.h"
 #include "scenes/NewUIScene.h"
 #include "scenes/ReadingScene.h"
 #include "scenes/WritingScene.h"
@@ -18,6 +19,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene(Constants::learningScene, BuildReadingScene);
     world.RegisterScene(Constants::bonusRoundMatchMakingScene, BuildMatchingScene);
     world.RegisterScene(Constants::writingScene, BuildWritingScene);
+    world.RegisterScene(Constants::bonusRoundMemoryScene, BuildMemoryScene);
 }
 
 const char* FirstScene() {

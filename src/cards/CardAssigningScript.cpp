@@ -60,6 +60,11 @@ Routine CardAssigningScript::ShowRoutine() {
     DisableInput();
     for (CardScript* card : cards)
         card->ShowCard(showTime);
+    if (gameType == GameModule::MEMORY) {
+        co_await Wait(faceUpUntil);
+        for (CardScript* card : cards)
+            card->HideCard(showTime);
+    }
     co_await Wait(inputDelay);
     EnableInput();
 }

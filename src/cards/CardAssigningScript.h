@@ -29,8 +29,11 @@ class CardAssigningScript : public Component {
     std::vector<std::string> currentStringArray;
     int arrayPart = 0; // the next set to deal
 
-    static constexpr float showTime = 1.5f; // seconds the cards take to come in
-    static constexpr double inputDelay = 2; // seconds from the deal until input opens
+    static constexpr float showTime = 1.5f;  // seconds the cards take to come in (or turn)
+    static constexpr double faceUpUntil = 3; // memory: seconds from the deal to turning down
+    // Seconds from the last show step (the deal; in memory the turning down)
+    // until input opens.
+    static constexpr double inputDelay = 2;
 
     void SetCardFirstSet() { NextSet(); }
     void NextSet();

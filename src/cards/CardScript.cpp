@@ -71,13 +71,31 @@ void CardScript::SetNameAndSide() {
 }
 
 void CardScript::ShowCard(float animationTime) {
-    if (gameType == GameModule::MATCHING) StartRoutine(Scale(animationTime, showCardAnimation));
+    if (gameType == GameModule::MATCHING) {
+        StartRoutine(Scale(animationTime, showCardAnimation));
+        return;
+    }
+    StopRoutine(turnHandle);
+    turnHandle = StartRoutine(Turn(animationTime, true));
 }
 
 void CardScript::HideCard(float animationTime) {
-    if (gameType != GameModule::MATCHING) return;
-    StartRoutine(Scale(animationTime, hideCardAnimation));
-    StartRoutine(Brightness(animationTime));
+    if (gameType == GameModule::MATCHING) {
+        StartRoutine(Scale(animationTime, hideCardAnimation));
+        StartRoutine(Brightness(animationTime));
+        return;
+    }
+    StopRoutine(turnHandle);
+    turnHandle = StartRoutine(Turn(animationTime, false));
+}
+
+void CardScript::SetCardBack() {
+    ShowSide(false);
+}
+
+void CardScript::ShowSide(bool face) {
+    cardImage->sprite = face ? frontSide : backSide;
+    cardText->SetEnabled(face);
 }
 
 void CardScript::ResetCardColor() {
@@ -116,6 +134,28 @@ Routine CardScript::Brightness(float duration) {
     cardImage->color = remembered;
 }
 
+// The card turns about its upright axis: up to edge-on in the first half,
+// showing the side it leaves, and back to flat in the second half, showing
+// the side it turns to. A turn shorter than 0.3 s shows its new side from
+// its second frame on. It ends flat.
+Routine CardScript::Turn(float duration, bool faceUp) {
+    ShowSide(!faceUp);
+    const float rate = 1 / duration;
+    float i = 0;
+    while (i < 1) {
+        float angle = 180 * i;
+        if (i >= 0.5f) {
+            angle = 180 * (1 - i);
+            ShowSide(faceUp);
+        }
+        transform().localEulerAngles = {0, angle, 0};
+        i += Time::deltaTime * rate;
+        co_await NextFrame();
+        if (duration < 0.3f) ShowSide(faceUp);
+        transform().localEulerAngles = {0, 0, 0};
+    }
+}
+
 void CardScript::GenrateString(Vector3 position) {
     line->GenerateString(position);
 }
@@ -130,6 +170,10 @@ void CardScript::EraseLine() {
 
 // The drag events belong to the matching game; the memory game's cards are
 // tapped.
+void CardScript::OnPointerClick(PointerEventData&) {
+    if (gameType == GameModule::MEMORY) cardHandler->OnCardSeleccted(this);
+}
+
 void CardScript::OnBeginDrag(PointerEventData&) {
     if (gameType != GameModule::MATCHING) return;
     cardHandler->OnCardSeleccted(this);

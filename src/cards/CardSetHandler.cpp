@@ -15,6 +15,7 @@ void CardSetHandler::OnCardSeleccted(CardScript* card) {
         if (!score.countingScore) score.StartTimer();
         firstCard = card;
         SoundManager::Instance->MakeAlphabetSound(card->letterIndex);
+        FirstCardSelected();
     } else if (firstCard && !secondCard) {
         if (card == firstCard) return;
         secondCard = card;
@@ -25,6 +26,19 @@ void CardSetHandler::OnCardSeleccted(CardScript* card) {
 
 void CardSetHandler::OnPointerUp() {
     StartRoutine(ResetBothCards());
+}
+
+void CardSetHandler::FirstCardSelected() {
+    if (gameType != GameModule::MEMORY) return;
+    StartRoutine(TurnFirstCard());
+    MatchingBonusRoundManager::instance->TutorialStatusChanger(false);
+}
+
+Routine CardSetHandler::TurnFirstCard() {
+    DisableInput();
+    firstCard->ShowCard(turnTime);
+    co_await Wait(turnTime);
+    EnableInput();
 }
 
 void CardSetHandler::CheckBothCards() {
@@ -40,13 +54,19 @@ void CardSetHandler::CheckBothCards() {
 }
 
 void CardSetHandler::CorrectCardSelected() {
-    if (gameType != GameModule::MATCHING) return;
+    if (gameType == GameModule::MEMORY) {
+        rightPairHandle = StartRoutine(MemoryRightPair());
+        return;
+    }
     lineRendarerScript->DisappeareTheString(true);
     rightPairHandle = StartRoutine(RightPair());
 }
 
 void CardSetHandler::WrongCardfSelected() {
-    if (gameType != GameModule::MATCHING) return;
+    if (gameType == GameModule::MEMORY) {
+        wrongPairHandle = StartRoutine(MemoryWrongPair());
+        return;
+    }
     lineRendarerScript->DisappeareTheString(false);
     wrongPairHandle = StartRoutine(WrongPair());
 }
@@ -80,6 +100,45 @@ Routine CardSetHandler::WrongPair() {
     wrongPairHandle = {};
 }
 
+Routine CardSetHandler::MemoryRightPair() {
+    DisableInput();
+    secondCard->ShowCard(turnTime);
+    co_await Wait(turnTime);
+    SoundManager& sound = *SoundManager::Instance;
+    sound.MakeSound(SoundTypeList::GoodJob);
+    SetAnimation(CharacterAnimationPosition::Clapping);
+    co_await Wait(verdictTime);
+    sound.PlayClapAudio();
+    firstCard->HideCard(turnTime);
+    secondCard->HideCard(turnTime);
+    co_await Wait(turnTime);
+    co_await Wait(settleTime);
+    secondCard->gameObject->SetActive(false);
+    firstCard->gameObject->SetActive(false);
+    MatchingBonusRoundManager::instance->TutorialStatusChanger(true);
+    firstCard = secondCard = nullptr;
+    CheckIfTheSetIsFinished();
+    EnableInput();
+    rightPairHandle = {};
+}
+
+Routine CardSetHandler::MemoryWrongPair() {
+    DisableInput();
+    secondCard->ShowCard(turnTime);
+    co_await Wait(turnTime);
+    SoundManager::Instance->MakeSound(SoundTypeList::Disappointment);
+    SetAnimation(CharacterAnimationPosition::Disappointment);
+    co_await Wait(verdictTime);
+    firstCard->HideCard(turnTime);
+    secondCard->HideCard(turnTime);
+    co_await Wait(turnTime);
+    co_await Wait(settleTime);
+    firstCard = secondCard = nullptr;
+    MatchingBonusRoundManager::instance->TutorialStatusChanger(true);
+    EnableInput();
+    wrongPairHandle = {};
+}
+
 // The pointer-up of the card where a drag began comes before the drop on
 // another card; two frames let the drop's choice and verdict arrive first.
 Routine CardSetHandler::ResetBothCards() {
@@ -109,12 +168,19 @@ void CardSetHandler::OnSetFinished() {
     MatchingBonusRoundManager::instance->TutorialStatusChanger(false);
 }
 
+// Matching cards wait invisible for the show routine to grow them; memory
+// cards lie flat, face down.
 void CardSetHandler::ResetAllCards() {
-    if (gameType != GameModule::MATCHING) return;
     for (CardScript* card : cards) {
         card->gameObject->SetActive(true);
-        card->transform().localScale = {0, 0, 0};
-        card->ResetCardColor();
+        if (gameType == GameModule::MATCHING) {
+            card->transform().localScale = {0, 0, 0};
+            card->ResetCardColor();
+        } else {
+            card->transform().localScale = {1, 1, 1};
+            card->transform().localEulerAngles = {0, 0, 0};
+            card->SetCardBack();
+        }
     }
 }
 

@@ -15,9 +15,16 @@ class StringScript;
 // gone, celebrates and tells the controller.
 //
 // A choice made while a reaction runs is ignored, and so is choosing the
-// first card again. Two frames after a finger is lifted from a card the
-// choice is forgotten unless a reaction started: a drag released over
-// nothing, or over its own card, leaves no choice behind.
+// first card again. In the matching game, two frames after a finger is
+// lifted from a card the choice is forgotten unless a reaction started: a
+// drag released over nothing, or over its own card, leaves no choice behind.
+//
+// In the memory game each chosen card turns face up (input blocked while it
+// turns), the hint stays off from the first card until the reaction ends,
+// and both reactions keep input blocked for 3 s after the second card: it
+// turns up, the verdict is heard and seen after 0.75 s, both cards turn
+// down from 1.75 s to 2.5 s, and a right pair leaves the table at 3 s. The
+// places of a finished set stay empty until the next deal.
 class CardSetHandler : public Component {
   public:
     GameModule gameType = GameModule::MATCHING;
@@ -29,6 +36,11 @@ class CardSetHandler : public Component {
     CardScript* secondCard = nullptr;
 
     static constexpr double waitForHalfSec = 0.5;
+    // Memory game: seconds a card takes to turn, the verdict is shown and
+    // the turned-down cards wait.
+    static constexpr float turnTime = 0.75f;
+    static constexpr double verdictTime = 1;
+    static constexpr double settleTime = 0.5;
 
     void OnCardSeleccted(CardScript* card);
     // Starts forgetting the choice (see above).
@@ -39,6 +51,7 @@ class CardSetHandler : public Component {
     bool Reacting() const { return rightPairHandle || wrongPairHandle; }
 
   private:
+    void FirstCardSelected();
     void CheckBothCards();
     void CorrectCardSelected();
     void WrongCardfSelected();
@@ -51,6 +64,9 @@ class CardSetHandler : public Component {
 
     Routine RightPair();
     Routine WrongPair();
+    Routine TurnFirstCard();
+    Routine MemoryRightPair();
+    Routine MemoryWrongPair();
     Routine ResetBothCards();
 
     RoutineHandle wrongPairHandle;

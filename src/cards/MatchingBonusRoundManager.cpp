@@ -1,6 +1,7 @@
 #include "cards/MatchingBonusRoundManager.h"
 
 #include "cards/BonusLevelTutorialMatchMaking.h"
+#include "cards/BonusLevelTutorialMemory.h"
 #include "cards/CardAssigningScript.h"
 #include "cards/CardSetHandler.h"
 #include "cards/RandomLetterGenerator.h"
@@ -64,7 +65,11 @@ void MatchingBonusRoundManager::ASetComplete() {
 }
 
 void MatchingBonusRoundManager::TutorialStatusChanger(bool status) {
-    if (gameType == GameModule::MATCHING && tutorialMatching) tutorialMatching->SetEnabled(status);
+    if (gameType == GameModule::MEMORY) {
+        if (tutorialMemory) tutorialMemory->SetEnabled(status);
+    } else if (tutorialMatching) {
+        tutorialMatching->SetEnabled(status);
+    }
 }
 
 void MatchingBonusRoundManager::EnableInput() {

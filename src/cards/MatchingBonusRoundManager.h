@@ -5,6 +5,7 @@
 class AnimationControl;
 class BackButton;
 class BonusLevelTutorialMatchMaking;
+class BonusLevelTutorialMemory;
 class Button;
 class CardAssigningScript;
 class CardSetHandler;
@@ -17,7 +18,8 @@ class RandomLetterGenerator;
 // whose press deals the next set or, after the last one, saves the score,
 // raises the stored progress in advanced mode and returns to the main menu.
 // It owns the input blocker over the cards, which the dealer, the card
-// handler and the tutorial raise and lower.
+// handler and the tutorial raise and lower. The memory game's avatar is the
+// interface avatar, which slides in for every reaction.
 class MatchingBonusRoundManager : public Component {
   public:
     static inline MatchingBonusRoundManager* instance = nullptr;
@@ -27,6 +29,7 @@ class MatchingBonusRoundManager : public Component {
     CardAssigningScript* letterAssigner = nullptr;
     CardSetHandler* cardHandler = nullptr;
     BonusLevelTutorialMatchMaking* tutorialMatching = nullptr;
+    BonusLevelTutorialMemory* tutorialMemory = nullptr;
     AnimationControl* characterAnimation = nullptr;
     Image* inputScreen = nullptr;
     Button* backButton = nullptr;

@@ -2,16 +2,10 @@
 
 #include "engine/core/DataFile.h"
 
-namespace {
-
-// Whether `letters` dealt in sets of `n` pairs need at most one filler per
-// earlier set to fill the last set up.
-bool DealsWell(int letters, int n) {
+bool MatchingSceneData::DealsWell(int letters, int n) {
     const int sets = (letters + n - 1) / n;
     return sets * n - letters <= sets - 1;
 }
-
-} // namespace
 
 MatchingSceneData MatchingSceneData::Load(const std::string& relativePath) {
     const DataFile file(relativePath);

@@ -25,4 +25,7 @@ struct MatchingSceneData {
     // there are earlier sets) is logged as an error naming the file and the
     // field, and the default above is kept.
     static MatchingSceneData Load(const std::string& relativePath);
+    // Whether `letters` dealt in sets of `n` pairs need at most one filler
+    // per earlier set to fill the last set up.
+    static bool DealsWell(int letters, int n);
 };

@@ -12,50 +12,38 @@
 #include "cards/RandomLetterGenerator.h"
 #include "cards/StringScript.h"
 #include "core/GameSubscriptionStatus.h"
-#include "core/InputManager.h"
-#include "core/PrimaryPointerInput.h"
 #include "core/ScoreManager.h"
-#include "core/UIDataManager.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonData.h"
 #include "engine/core/DataFile.h"
-#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/fx/EffectSettings.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/Material.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/BackButton.h"
 #include "menu/BeltHandler.h"
-#include "menu/BeltsLevels.h"
 #include "presentation/AnimationControl.h"
 #include "presentation/ButtonAnimation.h"
 #include "presentation/CharacterAnimationHandler.h"
-#include "presentation/ResizeBackground.h"
 #include "presentation/SoundManager.h"
+#include "scenes/CardSceneKit.h"
 #include "scenes/UiKit.h"
 
 namespace {
 
 using namespace UiKit;
 
+using CardSceneKit::cameraSize;
+
 // Drawing order of the world, back to front.
-constexpr int backgroundOrder = -100;
 constexpr int avatarOrder = -10;
 constexpr int stringOrder = 10;
 constexpr int sparkleOrder = 11;
-constexpr int celebrationOrder = 40;
-
-constexpr float cameraSize = 5; // half the height of the world shown
 // Buttons are at least 240 canvas units (a fifth of the screen's height).
 constexpr float buttonSize = 240;
 constexpr Vector2 square{buttonSize, buttonSize};
@@ -81,63 +69,20 @@ struct Parts {
     BonusLevelTutorialMatchMaking* tutorial = nullptr;
 };
 
-std::vector<std::string> Letters(char first) {
-    std::vector<std::string> letters;
-    for (char c = first; c < first + 26; ++c)
-        letters.emplace_back(1, c);
-    return letters;
-}
-
-void BuildInput(World& world, Camera* camera) {
-    GameObject* holder = world.CreateObject("InputManager");
-    auto* input = holder->AddComponent<InputManager>();
-    input->mainCamera = camera;
-    input->mobileInput = world.CreateObject("mobileInput", holder)->AddComponent<MobileInput>();
-    input->standaloneInput =
-        world.CreateObject("standaloneInput", holder)->AddComponent<StandaloneInput>();
-}
-
-// The sound manager with the celebration's confetti, which it plays.
-void BuildSound(World& world, const DataField& effects) {
-    SoundManager* sound = AddSoundManager(world);
-    GameObject* celebration = world.CreateObject("celebration", sound->gameObject);
-    celebration->transform.localPosition = {0, cameraSize + 0.6f, 0};
-    sound->particle = celebration->AddComponent<ParticleSystem>();
-    EffectSettings::Read(effects["celebration"], *sound->particle);
-    sound->particle->sortingOrder = celebrationOrder;
-}
-
-void BuildBackground(World& world) {
-    GameObject* background = world.CreateObject("background");
-    auto* picture = background->AddComponent<SpriteRenderer>();
-    const float viewWidth = 2 * cameraSize * Screen::width / static_cast<float>(Screen::height);
-    picture->sprite =
-        SizedPicture("art/backgrounds/cards.svg", viewWidth, Screen::height / (2 * cameraSize));
-    picture->sortingOrder = backgroundOrder;
-    background->AddComponent<ResizeBackground>();
-}
-
 // The avatar stands on the grass between the two columns, in the belt the
 // child has earned.
 void BuildAvatar(World& world, Parts& parts) {
-    GameSubscriptionStatus& record = GameSubscriptionStatus::Shared();
-    auto material = std::make_shared<Material>();
-    auto belts = BeltsLevels::Load("data/belts.json", record.gender, material);
-    if (record.LevelList >= 1 && record.LevelList <= static_cast<int>(belts->beltArray.size()))
-        material->mainTexture = belts->beltArray[record.LevelList - 1].materialTexture;
-
     GameObject* avatar = world.CreateObject("avatar");
     avatar->transform.localPosition = {0, -cameraSize + 0.1f, 0};
     avatar->transform.localScale = {0.72f, 0.72f, 1};
     auto* view = avatar->AddComponent<SkeletonAnimation>();
-    view->skeletonData = SkeletonData::Load(record.gender == Gender::GIRL ? "avatars/girl.json"
-                                                                          : "avatars/boy.json");
-    view->material = material;
+    view->skeletonData = CardSceneKit::AvatarSkeleton();
+    view->material = CardSceneKit::DressedMaterial();
     view->sortingOrder = avatarOrder;
 
     parts.avatar = world.CreateObject("AnimationControl")->AddComponent<AnimationControl>();
     parts.avatar->characterAnimation = view;
-    parts.avatar->gameSubscription = &record;
+    parts.avatar->gameSubscription = &GameSubscriptionStatus::Shared();
 }
 
 // The string from a card to the finger, sparkling at its free end.
@@ -263,8 +208,8 @@ void BuildGame(World& world, Parts& parts) {
 
     auto* dealer = world.CreateObject("CardAssigningScript")->AddComponent<CardAssigningScript>();
     dealer->cards = parts.cards;
-    dealer->capitalLettterStrings = Letters('A');
-    dealer->smallLettterStrings = Letters('a');
+    dealer->capitalLettterStrings = CardSceneKit::Letters('A');
+    dealer->smallLettterStrings = CardSceneKit::Letters('a');
     dealer->letterGenerator = generator;
 
     auto* controller =
@@ -290,16 +235,9 @@ void BuildMatchingScene(World& world) {
     const DataFile effectFile("data/effects.json");
     const DataField effects = effectFile.Root()["matching"];
 
-    GameObject* cam = world.CreateObject("Main Camera");
-    cam->transform.localPosition = {0, 0, -10};
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = cameraSize;
-    world.CreateObject("UIDataManager")->AddComponent<UIDataManager>();
-    // The input manager reads the pointer before the interface and the hint use it.
-    BuildInput(world, camera);
-    world.CreateObject("EventSystem")->AddComponent<EventSystem>();
-    BuildSound(world, effects);
-    BuildBackground(world);
+    CardSceneKit::BuildBasics(world);
+    CardSceneKit::BuildSound(world, effects["celebration"]);
+    CardSceneKit::BuildBackground(world);
     BuildAvatar(world, parts);
     BuildString(world, parts, effects);
 

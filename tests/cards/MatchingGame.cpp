@@ -32,11 +32,18 @@ MatchingGame::MatchingGame(const Setup& setup)
           setup.width, setup.height) {
     Random::Seed(setup.seed);
     checkMode::modeset = setup.mode;
-    ModuleHandler::BonusRoundMatchMakingLevel(setup.caseCode);
+    const bool memory = setup.game == GameModule::MEMORY;
+    if (memory)
+        ModuleHandler::BonusRoundMemoryLevel(setup.caseCode);
+    else
+        ModuleHandler::BonusRoundMatchMakingLevel(setup.caseCode);
     world().Frame(frame);
+    const bool small = setup.caseCode == 1;
     UIDataManager::Instance->currentLevel =
-        setup.caseCode == 1 ? LevelsList::SmallMatching : LevelsList::CapitalMatching;
-    world().LoadScene(Constants::bonusRoundMatchMakingScene);
+        memory ? (small ? LevelsList::SmallMemory : LevelsList::CapitalMemory)
+               : (small ? LevelsList::SmallMatching : LevelsList::CapitalMatching);
+    world().LoadScene(memory ? Constants::bonusRoundMemoryScene
+                             : Constants::bonusRoundMatchMakingScene);
     world().Frame(frame);
     heard = Audio::PlayLog().size();
 }
@@ -52,7 +59,7 @@ void MatchingGame::Frames(int count) {
 }
 
 void MatchingGame::WaitForPlay() {
-    for (int i = 0; i < 60 * 5 && InputBlocked(); ++i)
+    for (int i = 0; i < 60 * 6 && InputBlocked(); ++i)
         world().Frame(frame);
     ASSERT_FALSE(InputBlocked()) << "the set never took touches";
 }
@@ -95,11 +102,24 @@ void MatchingGame::DragWithin(int place) {
     Script(script + "up\n");
 }
 
+void MatchingGame::Tap(int place) {
+    Script("tap Card" + std::to_string(place) + "\n");
+}
+
+// A memory pair takes 0.75 s to turn the first card and 3 s to react.
 void MatchingGame::ClearSet() {
+    const bool memory = Controller().gameType == GameModule::MEMORY;
     const int n = static_cast<int>(Handler().cards.size()) / 2;
     for (int i = 0; i < n; ++i) {
-        Drag(i, TwinOf(i));
-        Wait(1);
+        if (memory) {
+            Tap(i);
+            Wait(0.8);
+            Tap(TwinOf(i));
+            Wait(3.1);
+        } else {
+            Drag(i, TwinOf(i));
+            Wait(1);
+        }
     }
     for (int i = 0; i < 60 && !world().Find("nextButton"); ++i)
         world().Frame(frame);

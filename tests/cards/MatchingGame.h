@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Enumerations.h"
 #include "scenes/SceneHarness.h"
 
 class CardScript;
@@ -12,10 +13,10 @@ class MatchingBonusRoundManager;
 class RandomLetterGenerator;
 struct SoundPlay;
 
-// The matching scene as a level button opens it: a prepared store, the mode,
-// letter case and level chosen, then "BonusRoundMatchMaking2" loaded from the main
-// menu. Time runs on the virtual clock, one frame of 1/60 s at a time; the
-// finger goes through the same input path as a real one.
+// A card scene as a level button opens it: a prepared store, the mode,
+// letter case and level chosen, then "BonusRoundMatchMaking2" (or, for the
+// memory game, "BonusRoundMemory1") loaded from the main menu. Time runs on the virtual clock, one
+// frame of 1/60 s at a time; the finger goes through the same input path as a real one.
 class MatchingGame {
   public:
     struct Setup {
@@ -24,7 +25,15 @@ class MatchingGame {
         int progress = 1; // "LevelList"
         unsigned seed = 7;
         int width = 1280, height = 720;
+        GameModule game = GameModule::MATCHING;
     };
+    // Capital memory in advanced mode, after capital writing.
+    static Setup Memory() {
+        Setup setup;
+        setup.game = GameModule::MEMORY;
+        setup.progress = 5;
+        return setup;
+    }
     explicit MatchingGame(const Setup& setup);
     MatchingGame() : MatchingGame(Setup{}) {}
 
@@ -45,6 +54,8 @@ class MatchingGame {
     void DragTo(int from, float x, float y);
     // A drag that stays on card `place`, ending off its middle.
     void DragWithin(int place);
+    // A tap on card `place`.
+    void Tap(int place);
     // Clears the set shown, pair by pair, and waits for the next button.
     void ClearSet();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Game.h"
 #include "core/Constants.h"
 #include "core/UIDataManager.h"
 #include "core/checkMode.h"
@@ -10,6 +11,7 @@
 #include "menu/SceneHandler.h"
 #include "menu/UIMainPopUpPanel.h"
 #include "menu/UIMainUIManager.h"
+#include "scenes/NewUIScene.h"
 #include "scenes/SceneHarness.h"
 
 namespace {
@@ -95,8 +97,14 @@ TEST(SceneHandler, AfterARefusalTheMenuStaysUsableOnceThePopUpIsClosed) {
         << game.errors;
 }
 
+// A run whose game has only the main menu: the memory wagon asks for a
+// scene that is not there.
 TEST(SceneHandler, AnUnknownSceneLeavesTheMenuUsable) {
-    SceneHarness game([](Store& s) { StoreProgress(s, 8); });
+    GameEntry menuOnly = Game::Entry();
+    menuOnly.registerScenes = [](World& world) {
+        world.RegisterScene(Constants::mainScene, BuildNewUIScene);
+    };
+    SceneHarness game([](Store& s) { StoreProgress(s, 8); }, menuOnly);
     EXPECT_EQ(game.Run("wait-until-active BeginnerButton 9\n"
                        "tap BeginnerButton\n"
                        "wait 4.2\n"

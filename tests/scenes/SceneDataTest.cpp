@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/BonusLevelTutorialMemory.h"
 #include "cards/CardSetHandler.h"
+#include "cards/MatchingBonusRoundManager.h"
 #include "cards/MatchingGame.h"
 #include "cards/RandomLetterGenerator.h"
 #include "engine/core/Assets.h"
@@ -72,9 +74,36 @@ TEST(SceneData, BothScenesBuildFromTheGamesDataWithoutAFault) {
         ReadingGame reading;
         reading.Wait(0.5);
     }
-    MatchingGame matching;
-    matching.Wait(0.5);
+    {
+        MatchingGame matching;
+        matching.Wait(0.5);
+    }
+    MatchingGame memory(MatchingGame::Memory());
+    memory.Wait(0.5);
     EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+}
+
+// The memory hint must not start while a dealt set is still being shown
+// (its input opens at 5 s): a shorter first idle time is refused by name,
+// and the other numbers still read.
+TEST(SceneData, TheMemorySceneRefusesAHintDuringTheShowAndTakesItsSetSize) {
+    const EditedAssets assets({{"memory.json", [](json& memory) {
+                                    memory["noOfCardOnEachSide"] = 6;
+                                    memory["tutorial"]["firstTime"] = 3;
+                                    memory["tutorial"]["whilePlaying"] = 4;
+                                }}});
+    LoggedProblems errors(LogLevel::Error);
+    MatchingGame memory(MatchingGame::Memory());
+    ASSERT_EQ(errors.lines.size(), 1u) << errors.lines.back();
+    EXPECT_NE(errors.lines[0].find("data/memory.json: tutorial.firstTime"), std::string::npos)
+        << errors.lines[0];
+    EXPECT_EQ(memory.Handler().cards.size(), 12u);
+    EXPECT_EQ(memory.Generator().totalPart, 5);
+    EXPECT_FLOAT_EQ(memory.Controller().tutorialMemory->firstTime, 10);
+    EXPECT_FLOAT_EQ(memory.Controller().tutorialMemory->whilePlaying, 4);
+    memory.WaitForPlay();
+    memory.ClearSet();
+    EXPECT_NE(memory.world().Find("nextButton"), nullptr);
 }
 
 // A set size that would need a letter twice in a set is refused by name,

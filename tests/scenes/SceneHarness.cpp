@@ -21,6 +21,9 @@ SceneHarness::SceneHarness(const Prepare& prepare, int width, int height,
                            const std::string& leaderboard)
     : run(HeadlessInMemory(width, height, leaderboard), Game::Entry(), prepare) {}
 
+SceneHarness::SceneHarness(const Prepare& prepare, const GameEntry& game)
+    : run(HeadlessInMemory(1280, 720, "off"), game, prepare) {}
+
 int SceneHarness::Run(const std::string& script) {
     std::ostringstream out, err;
     const int code = ScenarioScript("test", script).Run(run.GetBackend(), store(), out, err);

@@ -17,6 +17,8 @@ class SceneHarness {
     // The leaderboard is off unless the test gives the address of its server.
     explicit SceneHarness(const Prepare& prepare = {}, int width = 1280, int height = 720,
                           const std::string& leaderboard = "off");
+    // The same with another set of scenes (for a run that lacks one).
+    SceneHarness(const Prepare& prepare, const GameEntry& game);
 
     // Plays a scenario script; returns its exit code (0 passed, 1 expectation
     // failed, 2 malformed). Messages collect in `errors`.

@@ -240,6 +240,51 @@ TEST_P(ScreenSizes, TheMatchingSceneFitsItsCardsButtonsAndAvatar) {
     ExpectButtonDrawn(world, "nextButton");
 }
 
+// Two rows of four cards, each big enough for a child's finger, wholly on
+// the screen, clear of each other, of the buttons, of the score and of the
+// avatar where it rests, with the letter inside the card; the next button
+// over the empty table.
+TEST_P(ScreenSizes, TheMemorySceneFitsItsCardsButtonsAndAvatar) {
+    MatchingGame::Setup setup = MatchingGame::Memory();
+    setup.width = GetParam().width;
+    setup.height = GetParam().height;
+    MatchingGame game(setup);
+    game.Wait(2); // face up
+    World& world = game.world();
+    for (const char* button : {"memoryBackButton", "soundButton"})
+        ExpectButtonDrawn(world, button);
+    const float height = static_cast<float>(Screen::height);
+    const Footprint avatar =
+        FootprintOf(world, *world.Find("uiAvatar")->GetComponent<SkeletonGraphic>());
+    EXPECT_GT(avatar.pixels, 0.012f * height * height) << "drawn at its size";
+    EXPECT_GE(avatar.top, 0);
+
+    std::vector<Footprint> taken = {RectOf(*world.Find("memoryBackButton")),
+                                    RectOf(*world.Find("soundButton")),
+                                    RectOf(*world.Find("scoreData")), avatar};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE("Card" + std::to_string(i));
+        const Footprint place = RectOf(*game.Card(i).gameObject);
+        EXPECT_GE(place.left, 0);
+        EXPECT_GE(place.top, 0);
+        EXPECT_LE(place.right, Screen::width);
+        EXPECT_LE(place.bottom, Screen::height);
+        EXPECT_GT(place.bottom - place.top, 0.25f * height) << "a finger's size";
+        for (const Footprint& other : taken)
+            EXPECT_FALSE(Overlap(place, other));
+        taken.push_back(place);
+        const Footprint letter = FootprintOf(world, *game.Card(i).cardText);
+        EXPECT_GT(letter.bottom - letter.top, 0.4f * (place.bottom - place.top)) << "big";
+        EXPECT_GT(letter.left, place.left);
+        EXPECT_GT(letter.top, place.top);
+        EXPECT_LT(letter.right, place.right);
+        EXPECT_LT(letter.bottom, place.bottom);
+    }
+    game.WaitForPlay();
+    game.ClearSet();
+    ExpectButtonDrawn(world, "nextButton");
+}
+
 // The next arrow and the song's button are far apart: a child who taps next
 // twice does not start the 20-second song, nor anything else.
 TEST_P(ScreenSizes, ASecondTapWhereNextWasStartsNothing) {

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/DataFile.h"
+
+class Camera;
+class Material;
+class SkeletonData;
+class World;
+
+// What the two card scenes build alike: the camera, the input manager, the
+// sound manager with the celebration's confetti, the background and the
+// letter tables of the dealer.
+namespace CardSceneKit {
+
+constexpr float cameraSize = 5; // half the height of the world shown
+
+// The camera, the store facade, the input manager and the event system.
+Camera* BuildBasics(World& world);
+// The sound manager; `celebration` describes the confetti it plays.
+void BuildSound(World& world, const DataField& celebration);
+void BuildBackground(World& world);
+// The avatar's costume in the belt the child has earned, and its skeleton.
+std::shared_ptr<Material> DressedMaterial();
+std::shared_ptr<const SkeletonData> AvatarSkeleton();
+// The 26 letters from `first` on, one string each.
+std::vector<std::string> Letters(char first);
+
+} // namespace CardSceneKit

@@ -1,0 +1,237 @@
+#include "scenes/MemoryScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cards/BonusLevelTutorialMemory.h"
+#include "cards/CardAssigningScript.h"
+#include "cards/CardScript.h"
+#include "cards/CardSetHandler.h"
+#include "cards/MatchingBonusRoundManager.h"
+#include "cards/MemorySceneData.h"
+#include "cards/RandomLetterGenerator.h"
+#include "core/GameSubscriptionStatus.h"
+#include "core/ScoreManager.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/DataFile.h"
+#include "engine/core/World.h"
+#include "engine/ui/BackKey.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menu/BackButton.h"
+#include "menu/BeltHandler.h"
+#include "presentation/AnimationControl.h"
+#include "presentation/ButtonAnimation.h"
+#include "scenes/CardSceneKit.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+using namespace UiKit;
+
+// Buttons are at least 240 canvas units (a fifth of the screen's height).
+constexpr float buttonSize = 240;
+constexpr Vector2 square{buttonSize, buttonSize};
+// The top strip holds the corner buttons, the score and the avatar; the
+// cards fill the rest of the screen in two rows.
+constexpr float topStrip = 300;
+constexpr float edgeMargin = 40;
+constexpr float rowGap = 30;
+constexpr float columnGap = 40;
+constexpr float largestCard = 360;    // canvas units high
+constexpr float cardAspect = 0.75f;   // width to height, as the card pictures
+constexpr float letterToCard = 0.78f; // letter size to card width
+// The avatar stands in the top strip, its feet this far below the top.
+constexpr float avatarFeet = 285;
+constexpr float avatarScale = 52; // canvas units a skeleton unit
+// Where it rests, from the left edge: clear of the back button.
+constexpr float avatarRest = 440;
+
+// What the builders hand each other.
+struct Parts {
+    MemorySceneData data;
+    Vector2 canvasSize;
+    std::vector<CardScript*> cards;
+    AnimationControl* avatar = nullptr;
+    ScoreManager* score = nullptr;
+    Image* inputScreen = nullptr;
+    Button* backButton = nullptr;
+    Button* nextButton = nullptr;
+    BackButton* toMenu = nullptr;
+    BonusLevelTutorialMemory* tutorial = nullptr;
+};
+
+// Two rows of n cards, as big as the screen allows, centred below the top
+// strip. Side 1 and side 2 alternate like a chessboard, so that neither
+// row nor column tells which half a card belongs to; the places of each
+// side run in reading order.
+void BuildCards(World& world, GameObject* canvas, Parts& parts) {
+    const int n = parts.data.noOfCardOnEachSide;
+    const Vector2 size = parts.canvasSize;
+    const float slot = (size.y - topStrip - edgeMargin) / 2;
+    const float widest = (size.x - 2 * edgeMargin - (n - 1) * columnGap) / n;
+    const float height = std::min({slot - rowGap, largestCard, widest / cardAspect});
+    const float width = height * cardAspect;
+    const float left = (size.x - n * width - (n - 1) * columnGap) / 2;
+    const float middle = (size.y - topStrip + edgeMargin) / 2;
+    const auto back = CanvasPicture("art/cards/card_back.svg", height);
+    const auto face = CanvasPicture("art/cards/card_face.svg", height);
+
+    std::vector<Vector2> cells[2];
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < n; ++column)
+            cells[(row + column) % 2].push_back({left + column * (width + columnGap) + width / 2,
+                                                 middle + (0.5f - row) * (height + rowGap)});
+
+    GameObject* area = FullScreen(world, canvas, "cards");
+    for (int i = 0; i < 2 * n; ++i) {
+        const Vector2 cell = cells[i / n][i % n];
+        GameObject* place =
+            Element(world, area, "Card" + std::to_string(i), bottomLeft, cell, {width, height});
+        AddImage(place, Color(1, 1, 1), back);
+        auto* card = place->AddComponent<CardScript>();
+        card->gameType = GameModule::MEMORY;
+        card->backSide = back;
+        card->frontSide = face;
+        card->cardText = AddLabel(world, place, "letter", "",
+                                  static_cast<int>(width * letterToCard), Color(1, 1, 1));
+        card->cardText->alignInk = true;
+        card->cardText->SetEnabled(false);
+        parts.cards.push_back(card);
+    }
+}
+
+// The avatar of the interface: it slides in from beyond the left edge to
+// its place in the top strip for every reaction, arriving within a second.
+void BuildAvatar(World& world, GameObject* canvas, Parts& parts) {
+    const float fromLeft = -parts.canvasSize.x / 2;
+    GameObject* start =
+        Element(world, canvas, "avatarStart", {0.5f, 1}, {fromLeft - 250, -avatarFeet}, {10, 10});
+    GameObject* rest = Element(world, canvas, "avatarRest", {0.5f, 1},
+                               {fromLeft + avatarRest, -avatarFeet}, {10, 10});
+    GameObject* figure =
+        Element(world, canvas, "uiAvatar", {0.5f, 1}, {fromLeft - 250, -avatarFeet}, {200, 260});
+    RectTransform::Of(*figure).pivot = {0.5f, 0};
+    auto* view = figure->AddComponent<SkeletonGraphic>();
+    view->skeletonData = CardSceneKit::AvatarSkeleton();
+    view->material = CardSceneKit::DressedMaterial();
+    view->unitsToCanvas = avatarScale;
+
+    parts.avatar = world.CreateObject("AnimationControl")->AddComponent<AnimationControl>();
+    parts.avatar->UIAnimation = view;
+    parts.avatar->leftposition = &start->transform;
+    parts.avatar->rightPosition = &rest->transform;
+    parts.avatar->curve = AnimationCurve({{0, 0}, {0.12f, 0.75f}, {0.25f, 1}, {1, 1}});
+    parts.avatar->gameSubscription = &GameSubscriptionStatus::Shared();
+}
+
+void BuildControls(World& world, GameObject* canvas, Parts& parts) {
+    // The blocker covers the cards only: the buttons stay usable over it.
+    GameObject* blocker = FullScreen(world, canvas, "inputScreen");
+    parts.inputScreen = AddImage(blocker, clear);
+    parts.inputScreen->raycastTarget = false;
+
+    parts.backButton = AddIconButton(world, canvas, "memoryBackButton", "art/ui/back.svg", topLeft,
+                                     {170, -150}, square, [] {});
+    BackButton* toMenu = parts.toMenu = parts.backButton->gameObject->AddComponent<BackButton>();
+    parts.backButton->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
+    parts.backButton->gameObject->AddComponent<BackKey>();
+
+    // Shown only once every card of the set is gone, over the empty table.
+    parts.nextButton = AddIconButton(
+        world, canvas, "nextButton", "art/ui/next.svg", bottomRight, {-230, 220}, square * 1.2f,
+        [] { MatchingBonusRoundManager::instance->OnNextButtonClick(); });
+    parts.nextButton->gameObject->AddComponent<ButtonAnimation>();
+
+    AddSoundButton(world, canvas, {-170, -150}, buttonSize);
+
+    GameObject* scoreArea = Element(world, canvas, "scoreData", {0.5f, 1}, {0, -60}, {260, 76});
+    AddImage(scoreArea, Color(1, 1, 1, 0.55f), nullptr, false);
+    parts.score->scoreData = AddLabel(world, scoreArea, "scoreText", "0", 44, Color::Hex(0x1c3d5a));
+}
+
+// The hint's hand draws over everything on a canvas of its own, which
+// carries the hint itself. It is clear until it presses a card.
+void BuildTutorial(World& world, Parts& parts) {
+    GameObject* top = world.CreateObject("tutorial");
+    top->AddComponent<Canvas>()->sortingOrder = 1;
+    const Vector2 size{260, 303};
+    Image* hand = AddImage(Element(world, top, "hand", bottomLeft, {0, 0}, size),
+                           BonusLevelTutorialMemory::transparentColor,
+                           CanvasPicture("art/hand.svg", size.y), false);
+    hand->rectTransform().pivot = {0.27f, 0.88f}; // the fingertip
+    hand->gameObject->SetActive(false);
+
+    auto* tutorial = top->AddComponent<BonusLevelTutorialMemory>();
+    tutorial->SetEnabled(false);
+    tutorial->hand = hand;
+    tutorial->firstTime = parts.data.firstTime;
+    tutorial->whilePlaying = parts.data.whilePlaying;
+    tutorial->HandSpeed = parts.data.handSpeed;
+    tutorial->cards = parts.cards;
+    parts.tutorial = tutorial;
+}
+
+// The game's components, wired; the controller comes last so that it wakes
+// after the cards it deals.
+void BuildGame(World& world, Parts& parts) {
+    auto* generator =
+        world.CreateObject("RandomLetterGenerator")->AddComponent<RandomLetterGenerator>();
+    generator->colorList = BeltHandler::Load(parts.data.palette);
+
+    auto* handler = world.CreateObject("CardSetHandler")->AddComponent<CardSetHandler>();
+    handler->gameType = GameModule::MEMORY;
+    handler->cards = parts.cards;
+    handler->characterAnimation = parts.avatar;
+    for (CardScript* card : parts.cards)
+        card->cardHandler = handler;
+
+    auto* dealer = world.CreateObject("CardAssigningScript")->AddComponent<CardAssigningScript>();
+    dealer->gameType = GameModule::MEMORY;
+    dealer->cards = parts.cards;
+    dealer->capitalLettterStrings = CardSceneKit::Letters('A');
+    dealer->smallLettterStrings = CardSceneKit::Letters('a');
+    dealer->letterGenerator = generator;
+
+    auto* controller =
+        world.CreateObject("MatchingBonusRoundManager")->AddComponent<MatchingBonusRoundManager>();
+    controller->gameType = GameModule::MEMORY;
+    controller->letterGenerator = generator;
+    controller->letterAssigner = dealer;
+    controller->cardHandler = handler;
+    controller->tutorialMemory = parts.tutorial;
+    controller->characterAnimation = parts.avatar;
+    controller->inputScreen = parts.inputScreen;
+    controller->backButton = parts.backButton;
+    controller->nextButton = parts.nextButton;
+    controller->backbuttonScript = parts.toMenu;
+    controller->noOfCardOnEachSide = parts.data.noOfCardOnEachSide;
+    controller->noOfTotalLetters = parts.data.noOfTotalLetters;
+}
+
+} // namespace
+
+void BuildMemoryScene(World& world) {
+    Parts parts;
+    parts.data = MemorySceneData::Load("data/memory.json");
+    const DataFile effectFile("data/effects.json");
+    CardSceneKit::BuildBasics(world);
+    // The card games share their confetti.
+    CardSceneKit::BuildSound(world, effectFile.Root()["matching"]["celebration"]);
+    CardSceneKit::BuildBackground(world);
+
+    parts.score = world.CreateObject("ScoreManager")->AddComponent<ScoreManager>();
+    parts.score->timeReward = parts.data.timeReward;
+    parts.score->timePenalty = parts.data.timePenalty;
+
+    GameObject* canvas = world.CreateObject("Canvas");
+    parts.canvasSize = canvas->AddComponent<Canvas>()->Size();
+    BuildCards(world, canvas, parts);
+    BuildAvatar(world, canvas, parts);
+    BuildControls(world, canvas, parts);
+    BuildTutorial(world, parts);
+    BuildGame(world, parts);
+}
