@@ -11,8 +11,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "engine/fx/ColorGrading.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorGrading.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"

@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/fx/ColorGrading.h"
+#include "engine/render/ColorGrading.h"
 #include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/http/HttpClient.h"
 
 namespace {
 // Frame times are summed in floating point; this keeps 5 steps of 0.02 s in
@@ -177,13 +176,26 @@ template <class Hook> void World::ForEachLive(Hook hook) {
     }
 }
 
+namespace {
+std::vector<World::FrameService>& FrameServices() {
+    static std::vector<World::FrameService> services;
+    return services;
+}
+} // namespace
+
+void World::AddFrameService(FrameService service) {
+    std::vector<FrameService>& services = FrameServices();
+    if (std::find(services.begin(), services.end(), service) == services.end())
+        services.push_back(service);
+}
+
 void World::Frame(float deltaTime) {
     Time::deltaTime = deltaTime;
     Time::time += deltaTime;
     ++Time::frameCount;
 
-    // Replies that came in since the last frame reach their handlers first.
-    HttpClient::Poll();
+    for (FrameService service : FrameServices())
+        service();
     RunStarts();
     fixedAccumulator += deltaTime;
     while (fixedAccumulator + fixedTolerance >= Time::fixedDeltaTime) {

@@ -16,8 +16,8 @@ using Template = std::function<void(GameObject& root)>;
 using SceneBuilder = std::function<void(World& world)>;
 
 // Everything that exists in a run: the object tree, the running routines, the
-// physics world and the scene registry. One frame is Frame(dt): HTTP replies
-// (HttpClient::Poll), starts, fixed steps (FixedUpdate, physics, trigger
+// physics world and the scene registry. One frame is Frame(dt): the frame
+// services (HTTP replies), starts, fixed steps (FixedUpdate, physics, trigger
 // contacts), Update, routines, LateUpdate, then the deferred destructions and
 // a queued scene load.
 class World {
@@ -57,6 +57,12 @@ class World {
     void LoadSceneNow(const std::string& name);
 
     void Frame(float deltaTime);
+
+    // A service a room above core runs at the start of every frame, before
+    // anything else (the HTTP client hands over its replies). Adding the same
+    // one twice does nothing.
+    using FrameService = void (*)();
+    static void AddFrameService(FrameService service);
 
     Physics2D& Physics() { return *physics; }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ std::string HttpClient::EncodeForm(const FormFields& fields) {
 
 void HttpClient::PostForm(const std::string& url, const FormFields& fields, ReplyHandler onReply,
                           FailureHandler onFailure) {
+    // Replies that came in since the last frame reach their handlers first thing.
+    World::AddFrameService(&HttpClient::Poll);
     CURLM* multi = Multi();
     CURL* easy = multi ? curl_easy_init() : nullptr;
     if (!easy) {

@@ -1,4 +1,4 @@
-#include "engine/fx/ColorGrading.h"
+#include "engine/render/ColorGrading.h"
 
 #include <gtest/gtest.h>
 
