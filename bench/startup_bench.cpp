@@ -24,6 +24,7 @@ void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
     settings.display = DisplayMode::Headless;
     settings.seconds = Backend::virtualFrame;
     settings.storePath = std::string(folder) + "/store.sqlite";
+    settings.leaderboard = "off";
     for (auto _ : state) {
         const int code = Application::Run(settings, Game::Entry());
         if (code != 0) state.SkipWithError("the run failed");

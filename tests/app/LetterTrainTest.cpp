@@ -1,6 +1,4 @@
-// Runs the built program as a player or a script would, always with a store
-// in a fresh temporary folder, never the user's.
-#include <fcntl.h>
+// The built program, run as a player or a script would.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,93 +18,18 @@
 
 #include <sqlite3.h>
 
+#include "app/ProgramTest.h"
 #include "engine/store/Store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string Script(const char* name) {
     return LETTERTRAIN_TEST_DIR "/app/scripts/" + std::string(name);
 }
 
-class LetterTrainTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/lettertrain-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    // Runs the program in the temporary folder with `args` and the store
-    // there; `env` entries "NAME=value" are set and "NAME" alone unset.
-    Outcome Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-        return Wait(Start(args, env));
-    }
-
-    // Starts the program as Run does, without waiting for it.
-    pid_t Start(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
-        args.insert(args.begin(), {program, "--store", (folder / "store.sqlite").string()});
-        const fs::path outPath = folder / "stdout", errPath = folder / "stderr";
-        const pid_t child = fork();
-        if (child == 0) {
-            for (const std::string& e : env) {
-                const size_t equals = e.find('=');
-                if (equals == std::string::npos)
-                    unsetenv(e.c_str());
-                else
-                    setenv(e.substr(0, equals).c_str(), e.substr(equals + 1).c_str(), 1);
-            }
-            const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (chdir(folder.c_str()) != 0 || out < 0 || err < 0) _exit(127);
-            dup2(out, STDOUT_FILENO);
-            dup2(err, STDERR_FILENO);
-            std::vector<char*> argv;
-            for (std::string& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        return child;
-    }
-
-    // Waits for a started program to end, and collects what it wrote.
-    Outcome Wait(pid_t child) {
-        Outcome outcome;
-        int status = 0;
-        // A run that does not end is a failure, not a hung test.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                ADD_FAILURE() << "the program did not end within 60 s";
-                return outcome;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.out = ReadFile(folder / "stdout");
-        outcome.err = ReadFile(folder / "stderr");
-        return outcome;
-    }
-
-    fs::path folder;
-    std::string program = LETTERTRAIN_EXE;
-};
+class LetterTrainTest : public ProgramTest {};
 
 TEST_F(LetterTrainTest, HelpAndVersionPrintAndExitZero) {
     const Outcome help = Run({"--help"});

@@ -30,6 +30,7 @@ RunSettings Headless(const fs::path& store, const char* script, int width, int h
     settings.height = height;
     settings.seed = 4;
     settings.storePath = store.string();
+    settings.leaderboard = "off";
     settings.script = LETTERTRAIN_TEST_DIR "/app/scripts/" + std::string(script);
     return settings;
 }

@@ -24,6 +24,11 @@ done
 root=$work/root
 dpkg -x "$deb" "$root"
 usr=$root/usr
+# The game's package holds the game alone: the leaderboard service is run
+# from its own build, not installed with the game.
+programs=$(cd "$usr/bin" && ls)
+[ "$programs" = lettertrain ] || fail "the package's bin/ holds: $programs"
+[[ "$depends" != *libpqxx* ]] || fail "Depends names the service's libpqxx: $depends"
 for file in bin/lettertrain share/applications/org.lettertrain.game.desktop \
             share/metainfo/org.lettertrain.game.metainfo.xml \
             share/icons/hicolor/scalable/apps/lettertrain.svg share/man/man6/lettertrain.6.gz; do
@@ -55,12 +60,12 @@ done < <(cd "$build/generated" && find . -type f -printf '%P\0')
 
 cd "$work"
 unset LETTERTRAIN_DATA_DIR
-"$usr/bin/lettertrain" -v --version --store "$work/store.sqlite" > version.txt
+"$usr/bin/lettertrain" -v --version --store "$work/store.sqlite" --leaderboard off > version.txt
 grep -qx "data folder: $data" version.txt || fail "the program found $(grep 'data folder' version.txt)"
 
 # Warnings are what a missing or unreadable file gives; there must be none.
 status=0
-"$usr/bin/lettertrain" --headless --store "$work/store.sqlite" --run "$source/tests/install/walk.txt" \
+"$usr/bin/lettertrain" --headless --store "$work/store.sqlite" --leaderboard off --run "$source/tests/install/walk.txt" \
   > run.out 2> run.err || status=$?
 [ "$status" -eq 0 ] || { cat run.out run.err; fail "the run ended with status $status"; }
 [ ! -s run.err ] || { cat run.err; fail "the run logged problems"; }
