@@ -37,15 +37,28 @@ void Server::Start() {
 }
 
 void Server::Stop() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
     asio::post(acceptor.get_executor(), [this] {
+        // Connections the system has already set up are taken before the acceptor closes:
+        // closing it would reset them, though their clients may have sent a request.
+        boost::system::error_code error;
+        for (int i = 0; i < kAcceptBurst; ++i) {
+            tcp::socket next = acceptor.accept(asio::make_strand(io), error);
+            if (error) break;
+            Admit(std::move(next));
+        }
         boost::system::error_code ignored;
         acceptor.close(ignored);
         retry.cancel();
+        // Only now are idle connections closed: a client that sees its connection end can
+        // count on no new one being taken.
+        std::lock_guard lock(mutex);
+        for (const auto& weak : sessions)
+            if (auto session = weak.lock()) session->Stop();
     });
-    std::lock_guard lock(mutex);
-    stopping = true;
-    for (const auto& weak : sessions)
-        if (auto session = weak.lock()) session->Stop();
 }
 
 bool Server::Drained() {

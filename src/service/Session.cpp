@@ -48,14 +48,18 @@ void Session::Start() {
 void Session::Stop() {
     asio::post(stream.get_executor(), [self = shared_from_this()] {
         self->stopping = true;
-        // Nothing of a next request has come: there is nothing in flight to finish.
-        if (self->waiting && self->buffer.size() == 0 && !self->parser->got_some())
+        if (self->waiting && !self->parser->got_some() && self->NothingArrived())
             self->stream.cancel();
     });
 }
 
+bool Session::NothingArrived() {
+    error_code ignored;
+    return buffer.size() == 0 && stream.socket().available(ignored) == 0;
+}
+
 void Session::ReadHeader() {
-    if (stopping) return Close();
+    if (stopping && NothingArrived()) return Close();
     parser.emplace();
     parser->header_limit(kMaxHeaderBytes);
     parser->body_limit(RequestHandler::kMaxBodyBytes);

@@ -29,6 +29,9 @@ class Session : public std::enable_shared_from_this<Session> {
   private:
     using error_code = boost::beast::error_code;
 
+    // True when no byte past the requests answered has come, not even to the socket unread:
+    // when the service stops, no request of this connection is in flight.
+    bool NothingArrived();
     void ReadHeader();
     void OnHeader(error_code error);
     void ReadBody();
