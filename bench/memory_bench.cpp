@@ -31,6 +31,7 @@ RunSettings Headless() {
     settings.display = DisplayMode::Headless;
     settings.seed = 5;
     settings.storePath = ":memory:";
+    settings.leaderboard = "off";
     return settings;
 }
 

@@ -47,9 +47,9 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 echo "window benchmark: $program, ${seconds} s a scene, 1280x720 under Xvfb ${extra[*]}"
 python3 "$here/measure_run.py" --label menu --seconds "$seconds" -- \
-  "$program" --windowed --size 1280x720 --store "$work/menu.sqlite" "${extra[@]}"
+  "$program" --windowed --size 1280x720 --leaderboard off --store "$work/menu.sqlite" "${extra[@]}"
 script="$work/reading.txt"
 { cat "$here/reach-reading.txt"; echo "screenshot $work/reached.png"; } >"$script"
 python3 "$here/measure_run.py" --label reading --seconds "$seconds" --ready "$work/reached.png" -- \
-  "$program" --windowed --size 1280x720 --store "$work/reading.sqlite" --run "$script" \
+  "$program" --windowed --size 1280x720 --leaderboard off --store "$work/reading.sqlite" --run "$script" \
   --seconds 3600 "${extra[@]}"
