@@ -4,9 +4,10 @@
 
 struct Mix_Chunk;
 
-// A sound from a WAV or OGG Vorbis file. With a device it holds the decoded
-// samples; without one only its length, read from the file's headers, so
-// that headless runs know when each play ends.
+// A sound from a WAV or OGG Vorbis file. Loading reads only its length from
+// the file's headers, so headless runs know when each play ends and start-up
+// decodes nothing; with a device the samples are decoded on the first play
+// and kept for later ones.
 class AudioClip {
   public:
     // The clip of a file in the asset folder (absolute paths are kept),
@@ -26,12 +27,17 @@ class AudioClip {
     std::string name;  // the file's stem: "a" for "voices/a.wav"
     std::string group; // a label set by whoever loads it, such as a sound group
 
-    double Length() const { return length; }   // seconds
-    Mix_Chunk* Chunk() const { return chunk; } // null without a device
+    double Length() const { return length; } // seconds
+    // The decoded samples, decoded now on the first call; null without a
+    // device or when the file does not decode (logged once).
+    Mix_Chunk* Chunk();
+    bool IsDecoded() const { return chunk != nullptr; }
 
   private:
-    AudioClip(std::string name, double length, Mix_Chunk* chunk);
+    AudioClip(std::string name, double length, std::string path);
 
     double length;
-    Mix_Chunk* chunk;
+    std::string path; // the file, empty for silence
+    Mix_Chunk* chunk = nullptr;
+    bool decodeTried = false; // a failed decode is not tried again
 };

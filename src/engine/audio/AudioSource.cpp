@@ -30,10 +30,11 @@ void AudioSource::Play() {
     playing = clip;
     playingLoop = loop;
     startTime = Time::time;
-    onDevice = Audio::HasDevice() && clip->Chunk();
+    Mix_Chunk* samples = clip->Chunk();
+    onDevice = samples != nullptr;
     if (onDevice) {
         ApplyVolume();
-        if (Mix_PlayChannel(channel, clip->Chunk(), loop ? -1 : 0) < 0) {
+        if (Mix_PlayChannel(channel, samples, loop ? -1 : 0) < 0) {
             Log::Warn("Audio player " + gameObject->Path() + " cannot play " + clip->name + " (" +
                       Mix_GetError() + ")");
             Stop();

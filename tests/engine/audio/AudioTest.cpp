@@ -271,8 +271,8 @@ TEST_F(AudioTest, WithADeviceClipsAreDecodedAndPlayOnTheirChannels) {
     WriteWav(dir / "tone.wav", 0.5, 44100);
     auto tone = AudioClip::Load((dir / "tone.wav").string());
     ASSERT_NE(tone, nullptr);
-    EXPECT_NE(tone->Chunk(), nullptr);
     EXPECT_DOUBLE_EQ(tone->Length(), 0.5);
+    EXPECT_FALSE(tone->IsDecoded()) << "loading reads the headers only";
 
     std::vector<AudioSource*> players;
     for (int i = 0; i < 20; ++i)
@@ -280,6 +280,7 @@ TEST_F(AudioTest, WithADeviceClipsAreDecodedAndPlayOnTheirChannels) {
     AudioSource* last = players.back(); // beyond the channels opened at first
     last->loop = true;
     last->Play();
+    EXPECT_TRUE(tone->IsDecoded()) << "the first play decodes it";
     last->SetVolume(0.3f);
     EXPECT_TRUE(last->IsPlaying());
     // The mixer gets the volume times the gain, and nothing while muted.
