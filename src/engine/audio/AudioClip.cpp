@@ -20,11 +20,20 @@ std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
 
 } // namespace
 
-AudioClip::AudioClip(std::string n, double seconds, std::string file)
-    : name(std::move(n)), length(seconds), path(std::move(file)) {}
+AudioClip::AudioClip(std::string n, double seconds, std::string file, bool stream)
+    : name(std::move(n)), length(seconds), path(std::move(file)), streamed(stream) {}
 
 AudioClip::~AudioClip() {
     if (chunk) Mix_FreeChunk(chunk);
+    if (music) Mix_FreeMusic(music);
+}
+
+Mix_Music* AudioClip::Music() {
+    if (music || decodeTried || path.empty() || !Audio::HasDevice()) return music;
+    decodeTried = true;
+    music = Mix_LoadMUS(path.c_str());
+    if (!music) Log::Warn("Sound " + path + " does not open (" + Mix_GetError() + ")");
+    return music;
 }
 
 Mix_Chunk* AudioClip::Chunk() {
@@ -35,21 +44,21 @@ Mix_Chunk* AudioClip::Chunk() {
     return chunk;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, bool streamed) {
     const std::string full = Assets::Path(path);
-    auto [entry, added] = Cache().try_emplace(full);
+    auto [entry, added] = Cache().try_emplace(full + (streamed ? "@stream" : ""));
     if (!added) return entry->second;
 
     const std::string stem = std::filesystem::path(full).stem().string();
     if (auto seconds = SoundFileLength(full))
-        entry->second.reset(new AudioClip(stem, *seconds, full));
+        entry->second.reset(new AudioClip(stem, *seconds, full, streamed));
     else
         Log::Warn("Sound " + full + " is missing or not a WAV or OGG Vorbis file");
     return entry->second;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, double length) {
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), length, ""));
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), length, "", false));
 }
 
 void AudioClip::Clear() {

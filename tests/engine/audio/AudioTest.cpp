@@ -299,4 +299,40 @@ TEST_F(AudioTest, WithADeviceClipsAreDecodedAndPlayOnTheirChannels) {
     EXPECT_EQ(Audio::PlayLog().size(), 1u) << "plays are recorded with a device too";
 }
 
+// Music is streamed: its clip is never decoded whole, its volume and gain go
+// to the mixer's music stream, and a later streamed play takes the stream
+// over from the player that had it.
+TEST_F(AudioTest, StreamedClipsPlayOnTheMusicStream) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::Open(true));
+    WriteWav(dir / "song.wav", 0.5, 44100);
+    WriteWav(dir / "other.wav", 0.5, 44100);
+    auto song = AudioClip::Load((dir / "song.wav").string(), true);
+    auto other = AudioClip::Load((dir / "other.wav").string(), true);
+    ASSERT_NE(song, nullptr);
+    EXPECT_TRUE(song->IsStreamed());
+    EXPECT_DOUBLE_EQ(song->Length(), 0.5);
+
+    AudioSource* music = Player("music", song);
+    music->loop = true;
+    music->SetVolume(0.5f);
+    music->Play();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FALSE(song->IsDecoded());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    music->SetGain(0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32) << "ducking reaches the stream";
+
+    AudioSource* next = Player("next", other);
+    next->loop = true;
+    next->Play();
+    EXPECT_FALSE(music->IsPlaying()) << "the stream was taken over";
+    music->Stop();
+    EXPECT_TRUE(next->IsPlaying()) << "stopping the former player leaves the stream alone";
+    next->Stop();
+    EXPECT_FALSE(next->IsPlaying());
+    EXPECT_EQ(Audio::PlayLog().size(), 2u);
+    EXPECT_EQ(logged, std::vector<std::string>{});
+}
+
 } // namespace
