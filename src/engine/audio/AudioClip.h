@@ -3,7 +3,8 @@
 #include <string>
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+// SDL_mixer's own name for its music type.
+typedef struct _Mix_Music Mix_Music; // NOLINT(bugprone-reserved-identifier)
 
 // A sound from a WAV or OGG Vorbis file. Loading reads only its length from
 // the file's headers, so headless runs know when each play ends and start-up
