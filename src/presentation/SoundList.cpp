@@ -29,12 +29,15 @@ std::shared_ptr<SoundList> SoundList::Load(const std::string& relativePath) {
         if (group.name != groupNames[i])
             entry["name"].Fault("is \"" + group.name + "\", expected \"" + groupNames[i] + "\"");
         const bool letters = i == static_cast<int>(SoundTypeList::AlphabetSound);
+        // The long music under the scenes and menus is streamed from its file.
+        const bool music = i == static_cast<int>(SoundTypeList::Background) ||
+                           i == static_cast<int>(SoundTypeList::MainMenu);
         const DataField clips = entry["clips"];
         const size_t clipCount = clips.Size(letters ? letterCount : -1);
         for (size_t k = 0; k < clipCount; ++k) {
             std::shared_ptr<AudioClip> clip;
             if (clips[k].Raw()->is_string())
-                clip = AudioClip::Load(clips[k].Raw()->get<std::string>());
+                clip = AudioClip::Load(clips[k].Raw()->get<std::string>(), music);
             else
                 clips[k].Fault("is not a file path");
             if (clip) clip->group = groupNames[i];

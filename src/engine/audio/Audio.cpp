@@ -38,6 +38,8 @@ void Audio::Close() {
     AudioClip::Clear();
     if (!hasDevice) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    musicPlayer = nullptr;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class AudioSource;
+
 // One start of a clip on an audio player.
 struct SoundPlay {
     double time = 0;    // Time::time when it started
@@ -44,6 +46,7 @@ class Audio {
     static void Record(SoundPlay play);
 
     static inline bool hasDevice = false;
+    static inline const AudioSource* musicPlayer = nullptr; // whose streamed clip the mixer plays
     static inline std::vector<bool> channelsInUse;
     static inline std::vector<SoundPlay> playLog;
     static inline size_t consumed = 0; // plays already looked at by ConsumePlayed

@@ -18,46 +18,47 @@ std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
     return cache;
 }
 
-// Seconds of sound in a chunk decoded to the device's format.
-double ChunkLength(const Mix_Chunk& chunk) {
-    int frequency = 0;
-    int channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    const int bytesPerSecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-    return bytesPerSecond > 0 ? static_cast<double>(chunk.alen) / bytesPerSecond : 0;
-}
-
 } // namespace
 
-AudioClip::AudioClip(std::string n, double seconds, Mix_Chunk* samples)
-    : name(std::move(n)), length(seconds), chunk(samples) {}
+AudioClip::AudioClip(std::string n, double seconds, std::string file, bool stream)
+    : name(std::move(n)), length(seconds), path(std::move(file)), streamed(stream) {}
 
 AudioClip::~AudioClip() {
     if (chunk) Mix_FreeChunk(chunk);
+    if (music) Mix_FreeMusic(music);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+Mix_Music* AudioClip::Music() {
+    if (music || decodeTried || path.empty() || !Audio::HasDevice()) return music;
+    decodeTried = true;
+    music = Mix_LoadMUS(path.c_str());
+    if (!music) Log::Warn("Sound " + path + " does not open (" + Mix_GetError() + ")");
+    return music;
+}
+
+Mix_Chunk* AudioClip::Chunk() {
+    if (chunk || decodeTried || path.empty() || !Audio::HasDevice()) return chunk;
+    decodeTried = true;
+    chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) Log::Warn("Sound " + path + " does not load (" + Mix_GetError() + ")");
+    return chunk;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, bool streamed) {
     const std::string full = Assets::Path(path);
-    auto [entry, added] = Cache().try_emplace(full);
+    auto [entry, added] = Cache().try_emplace(full + (streamed ? "@stream" : ""));
     if (!added) return entry->second;
 
     const std::string stem = std::filesystem::path(full).stem().string();
-    if (Audio::HasDevice()) {
-        if (Mix_Chunk* samples = Mix_LoadWAV(full.c_str()))
-            entry->second.reset(new AudioClip(stem, ChunkLength(*samples), samples));
-        else
-            Log::Warn("Sound " + full + " does not load (" + Mix_GetError() + ")");
-    } else if (auto seconds = SoundFileLength(full)) {
-        entry->second.reset(new AudioClip(stem, *seconds, nullptr));
-    } else {
+    if (auto seconds = SoundFileLength(full))
+        entry->second.reset(new AudioClip(stem, *seconds, full, streamed));
+    else
         Log::Warn("Sound " + full + " is missing or not a WAV or OGG Vorbis file");
-    }
     return entry->second;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, double length) {
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), length, nullptr));
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), length, "", false));
 }
 
 void AudioClip::Clear() {

@@ -13,6 +13,7 @@
 AudioSource::AudioSource() : channel(Audio::AcquireChannel()) {}
 
 AudioSource::~AudioSource() {
+    if (HasMusic()) Stop();
     Audio::ReleaseChannel(channel);
 }
 
@@ -30,10 +31,20 @@ void AudioSource::Play() {
     playing = clip;
     playingLoop = loop;
     startTime = Time::time;
-    onDevice = Audio::HasDevice() && clip->Chunk();
+    if (clip->IsStreamed()) {
+        Mix_Music* music = clip->Music();
+        onDevice = music != nullptr;
+        if (onDevice) Audio::musicPlayer = this;
+    } else {
+        onDevice = clip->Chunk() != nullptr;
+    }
     if (onDevice) {
         ApplyVolume();
-        if (Mix_PlayChannel(channel, clip->Chunk(), loop ? -1 : 0) < 0) {
+        const int loops = loop ? -1 : 0;
+        const int started = playing->IsStreamed()
+                                ? Mix_PlayMusic(playing->Music(), loops)
+                                : Mix_PlayChannel(channel, playing->Chunk(), loops);
+        if (started < 0) {
             Log::Warn("Audio player " + gameObject->Path() + " cannot play " + clip->name + " (" +
                       Mix_GetError() + ")");
             Stop();
@@ -43,14 +54,24 @@ void AudioSource::Play() {
     Audio::Record({Time::time, gameObject->Path(), clip->name, clip->group});
 }
 
+bool AudioSource::HasMusic() const {
+    return onDevice && playing->IsStreamed() && Audio::musicPlayer == this;
+}
+
 void AudioSource::Stop() {
-    if (onDevice) Mix_HaltChannel(channel);
+    if (HasMusic()) {
+        Mix_HaltMusic();
+        Audio::musicPlayer = nullptr;
+    } else if (onDevice) {
+        Mix_HaltChannel(channel);
+    }
     playing.reset();
     onDevice = false;
 }
 
 bool AudioSource::IsPlaying() const {
     if (!playing) return false;
+    if (onDevice && playing->IsStreamed()) return HasMusic() && Mix_PlayingMusic() != 0;
     if (onDevice) return Mix_Playing(channel) != 0;
     return playingLoop || Time::time - startTime < playing->Length();
 }
@@ -75,6 +96,10 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::ApplyVolume() const {
-    if (Audio::HasDevice())
-        Mix_Volume(channel, static_cast<int>(std::lround(Level() * MIX_MAX_VOLUME)));
+    if (!Audio::HasDevice()) return;
+    const int level = static_cast<int>(std::lround(Level() * MIX_MAX_VOLUME));
+    if (Audio::musicPlayer == this)
+        Mix_VolumeMusic(level);
+    else
+        Mix_Volume(channel, level);
 }

@@ -44,6 +44,9 @@ class AudioSource : public Component {
 
   private:
     void ApplyVolume() const;
+    // The current play is a streamed clip and the mixer still plays it for
+    // this player (a later streamed play elsewhere takes the stream over).
+    bool HasMusic() const;
 
     const int channel;
     float volume = 1;

@@ -271,8 +271,8 @@ TEST_F(AudioTest, WithADeviceClipsAreDecodedAndPlayOnTheirChannels) {
     WriteWav(dir / "tone.wav", 0.5, 44100);
     auto tone = AudioClip::Load((dir / "tone.wav").string());
     ASSERT_NE(tone, nullptr);
-    EXPECT_NE(tone->Chunk(), nullptr);
     EXPECT_DOUBLE_EQ(tone->Length(), 0.5);
+    EXPECT_FALSE(tone->IsDecoded()) << "loading reads the headers only";
 
     std::vector<AudioSource*> players;
     for (int i = 0; i < 20; ++i)
@@ -280,6 +280,7 @@ TEST_F(AudioTest, WithADeviceClipsAreDecodedAndPlayOnTheirChannels) {
     AudioSource* last = players.back(); // beyond the channels opened at first
     last->loop = true;
     last->Play();
+    EXPECT_TRUE(tone->IsDecoded()) << "the first play decodes it";
     last->SetVolume(0.3f);
     EXPECT_TRUE(last->IsPlaying());
     // The mixer gets the volume times the gain, and nothing while muted.
@@ -296,6 +297,42 @@ TEST_F(AudioTest, WithADeviceClipsAreDecodedAndPlayOnTheirChannels) {
     EXPECT_FALSE(last->IsPlaying());
     EXPECT_EQ(logged, std::vector<std::string>{});
     EXPECT_EQ(Audio::PlayLog().size(), 1u) << "plays are recorded with a device too";
+}
+
+// Music is streamed: its clip is never decoded whole, its volume and gain go
+// to the mixer's music stream, and a later streamed play takes the stream
+// over from the player that had it.
+TEST_F(AudioTest, StreamedClipsPlayOnTheMusicStream) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::Open(true));
+    WriteWav(dir / "song.wav", 0.5, 44100);
+    WriteWav(dir / "other.wav", 0.5, 44100);
+    auto song = AudioClip::Load((dir / "song.wav").string(), true);
+    auto other = AudioClip::Load((dir / "other.wav").string(), true);
+    ASSERT_NE(song, nullptr);
+    EXPECT_TRUE(song->IsStreamed());
+    EXPECT_DOUBLE_EQ(song->Length(), 0.5);
+
+    AudioSource* music = Player("music", song);
+    music->loop = true;
+    music->SetVolume(0.5f);
+    music->Play();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FALSE(song->IsDecoded());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    music->SetGain(0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32) << "ducking reaches the stream";
+
+    AudioSource* next = Player("next", other);
+    next->loop = true;
+    next->Play();
+    EXPECT_FALSE(music->IsPlaying()) << "the stream was taken over";
+    music->Stop();
+    EXPECT_TRUE(next->IsPlaying()) << "stopping the former player leaves the stream alone";
+    next->Stop();
+    EXPECT_FALSE(next->IsPlaying());
+    EXPECT_EQ(Audio::PlayLog().size(), 2u);
+    EXPECT_EQ(logged, std::vector<std::string>{});
 }
 
 } // namespace
