@@ -1,5 +1,6 @@
 #include "scenes/CardSceneKit.h"
 
+#include "cards/MatchingBonusRoundManager.h"
 #include "core/GameSubscriptionStatus.h"
 #include "core/InputManager.h"
 #include "core/PrimaryPointerInput.h"
@@ -12,8 +13,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/BackKey.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "menu/BackButton.h"
 #include "menu/BeltsLevels.h"
+#include "presentation/ButtonAnimation.h"
 #include "presentation/ResizeBackground.h"
 #include "presentation/SoundManager.h"
 #include "scenes/UiKit.h"
@@ -81,6 +86,31 @@ std::vector<std::string> Letters(char first) {
     for (char c = first; c < first + 26; ++c)
         letters.emplace_back(1, c);
     return letters;
+}
+
+Controls BuildControls(World& world, GameObject* canvas, const std::string& backButtonName) {
+    using namespace UiKit;
+    constexpr float buttonSize = 240;
+    constexpr Vector2 square{buttonSize, buttonSize};
+    Controls c{};
+    c.backButton = AddIconButton(world, canvas, backButtonName, "art/ui/back.svg", topLeft,
+                                 {170, -150}, square, [] {});
+    BackButton* toMenu = c.toMenu = c.backButton->gameObject->AddComponent<BackButton>();
+    c.backButton->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
+    c.backButton->gameObject->AddComponent<BackKey>();
+
+    c.nextButton = AddIconButton(world, canvas, "nextButton", "art/ui/next.svg", bottomRight,
+                                 {-230, 220}, square * 1.2f,
+                                 [] { MatchingBonusRoundManager::instance->OnNextButtonClick(); });
+    c.nextButton->gameObject->AddComponent<ButtonAnimation>();
+
+    AddSoundButton(world, canvas, {-170, -150}, buttonSize);
+
+    // The running score, small and out of the way at the top.
+    GameObject* scoreArea = Element(world, canvas, "scoreData", {0.5f, 1}, {0, -60}, {260, 76});
+    AddImage(scoreArea, Color(1, 1, 1, 0.55f), nullptr, false);
+    c.scoreText = AddLabel(world, scoreArea, "scoreText", "0", 44, Color::Hex(0x1c3d5a));
+    return c;
 }
 
 } // namespace CardSceneKit

@@ -5,9 +5,13 @@
 
 #include "engine/core/DataFile.h"
 
+class BackButton;
+class Button;
 class Camera;
+class GameObject;
 class Material;
 class SkeletonData;
+class Text;
 class World;
 
 // What the two card scenes build alike: the camera, the input manager, the
@@ -27,5 +31,16 @@ std::shared_ptr<Material> DressedMaterial();
 std::shared_ptr<const SkeletonData> AvatarSkeleton();
 // The 26 letters from `first` on, one string each.
 std::vector<std::string> Letters(char first);
+
+// What both card scenes have on their canvas: the back button
+// `backButtonName` to the main menu (Escape presses it too), the next button
+// of the round controller, the sound button and the running score.
+struct Controls {
+    Button* backButton;
+    BackButton* toMenu;
+    Button* nextButton;
+    Text* scoreText;
+};
+Controls BuildControls(World& world, GameObject* canvas, const std::string& backButtonName);
 
 } // namespace CardSceneKit

@@ -19,7 +19,6 @@
 #include "engine/fx/EffectSettings.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -28,7 +27,6 @@
 #include "menu/BackButton.h"
 #include "menu/BeltHandler.h"
 #include "presentation/AnimationControl.h"
-#include "presentation/ButtonAnimation.h"
 #include "presentation/CharacterAnimationHandler.h"
 #include "presentation/SoundManager.h"
 #include "scenes/CardSceneKit.h"
@@ -46,7 +44,6 @@ constexpr int stringOrder = 10;
 constexpr int sparkleOrder = 11;
 // Buttons are at least 240 canvas units (a fifth of the screen's height).
 constexpr float buttonSize = 240;
-constexpr Vector2 square{buttonSize, buttonSize};
 // The card columns keep clear of the corner buttons and the screen's edges.
 constexpr float edgeMargin = 40;
 constexpr float cornerClearance = buttonSize + 90;
@@ -149,23 +146,12 @@ void BuildControls(World& world, GameObject* canvas, Parts& parts) {
     parts.inputScreen = AddImage(blocker, clear);
     parts.inputScreen->raycastTarget = false;
 
-    parts.backButton = AddIconButton(world, canvas, "matchingBackButton", "art/ui/back.svg",
-                                     topLeft, {170, -150}, square, [] {});
-    BackButton* toMenu = parts.toMenu = parts.backButton->gameObject->AddComponent<BackButton>();
-    parts.backButton->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
-    parts.backButton->gameObject->AddComponent<BackKey>();
-
-    parts.nextButton = AddIconButton(
-        world, canvas, "nextButton", "art/ui/next.svg", bottomRight, {-230, 220}, square * 1.2f,
-        [] { MatchingBonusRoundManager::instance->OnNextButtonClick(); });
-    parts.nextButton->gameObject->AddComponent<ButtonAnimation>();
-
-    AddSoundButton(world, canvas, {-170, -150}, buttonSize);
-
-    // The running score, small and out of the way at the top.
-    GameObject* scoreArea = Element(world, canvas, "scoreData", {0.5f, 1}, {0, -60}, {260, 76});
-    AddImage(scoreArea, Color(1, 1, 1, 0.55f), nullptr, false);
-    parts.score->scoreData = AddLabel(world, scoreArea, "scoreText", "0", 44, Color::Hex(0x1c3d5a));
+    const CardSceneKit::Controls controls =
+        CardSceneKit::BuildControls(world, canvas, "matchingBackButton");
+    parts.backButton = controls.backButton;
+    parts.toMenu = controls.toMenu;
+    parts.nextButton = controls.nextButton;
+    parts.score->scoreData = controls.scoreText;
 }
 
 // The hint's hand draws over everything on a canvas of its own, which

@@ -15,7 +15,6 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/DataFile.h"
 #include "engine/core/World.h"
-#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,7 +23,6 @@
 #include "menu/BackButton.h"
 #include "menu/BeltHandler.h"
 #include "presentation/AnimationControl.h"
-#include "presentation/ButtonAnimation.h"
 #include "scenes/CardSceneKit.h"
 #include "scenes/UiKit.h"
 
@@ -32,9 +30,6 @@ namespace {
 
 using namespace UiKit;
 
-// Buttons are at least 240 canvas units (a fifth of the screen's height).
-constexpr float buttonSize = 240;
-constexpr Vector2 square{buttonSize, buttonSize};
 // The top strip holds the corner buttons, the score and the avatar; the
 // cards fill the rest of the screen in two rows.
 constexpr float topStrip = 300;
@@ -134,23 +129,12 @@ void BuildControls(World& world, GameObject* canvas, Parts& parts) {
     parts.inputScreen = AddImage(blocker, clear);
     parts.inputScreen->raycastTarget = false;
 
-    parts.backButton = AddIconButton(world, canvas, "memoryBackButton", "art/ui/back.svg", topLeft,
-                                     {170, -150}, square, [] {});
-    BackButton* toMenu = parts.toMenu = parts.backButton->gameObject->AddComponent<BackButton>();
-    parts.backButton->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
-    parts.backButton->gameObject->AddComponent<BackKey>();
-
-    // Shown only once every card of the set is gone, over the empty table.
-    parts.nextButton = AddIconButton(
-        world, canvas, "nextButton", "art/ui/next.svg", bottomRight, {-230, 220}, square * 1.2f,
-        [] { MatchingBonusRoundManager::instance->OnNextButtonClick(); });
-    parts.nextButton->gameObject->AddComponent<ButtonAnimation>();
-
-    AddSoundButton(world, canvas, {-170, -150}, buttonSize);
-
-    GameObject* scoreArea = Element(world, canvas, "scoreData", {0.5f, 1}, {0, -60}, {260, 76});
-    AddImage(scoreArea, Color(1, 1, 1, 0.55f), nullptr, false);
-    parts.score->scoreData = AddLabel(world, scoreArea, "scoreText", "0", 44, Color::Hex(0x1c3d5a));
+    const CardSceneKit::Controls controls =
+        CardSceneKit::BuildControls(world, canvas, "memoryBackButton");
+    parts.backButton = controls.backButton;
+    parts.toMenu = controls.toMenu;
+    parts.nextButton = controls.nextButton;
+    parts.score->scoreData = controls.scoreText;
 }
 
 // The hint's hand draws over everything on a canvas of its own, which
