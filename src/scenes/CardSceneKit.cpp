@@ -16,6 +16,7 @@
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "menu/BackButton.h"
 #include "menu/BeltsLevels.h"
 #include "presentation/ButtonAnimation.h"
@@ -93,6 +94,10 @@ Controls BuildControls(World& world, GameObject* canvas, const std::string& back
     constexpr float buttonSize = 240;
     constexpr Vector2 square{buttonSize, buttonSize};
     Controls c{};
+    GameObject* blocker = FullScreen(world, canvas, "inputScreen");
+    c.inputScreen = AddImage(blocker, clear);
+    c.inputScreen->raycastTarget = false;
+
     c.backButton = AddIconButton(world, canvas, backButtonName, "art/ui/back.svg", topLeft,
                                  {170, -150}, square, [] {});
     BackButton* toMenu = c.toMenu = c.backButton->gameObject->AddComponent<BackButton>();

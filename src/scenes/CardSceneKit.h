@@ -9,6 +9,7 @@ class BackButton;
 class Button;
 class Camera;
 class GameObject;
+class Image;
 class Material;
 class SkeletonData;
 class Text;
@@ -32,10 +33,12 @@ std::shared_ptr<const SkeletonData> AvatarSkeleton();
 // The 26 letters from `first` on, one string each.
 std::vector<std::string> Letters(char first);
 
-// What both card scenes have on their canvas: the back button
+// What both card scenes have on their canvas: the input blocker (over the
+// cards only, so the buttons stay usable above it), the back button
 // `backButtonName` to the main menu (Escape presses it too), the next button
 // of the round controller, the sound button and the running score.
 struct Controls {
+    Image* inputScreen;
     Button* backButton;
     BackButton* toMenu;
     Button* nextButton;

@@ -124,13 +124,9 @@ void BuildAvatar(World& world, GameObject* canvas, Parts& parts) {
 }
 
 void BuildControls(World& world, GameObject* canvas, Parts& parts) {
-    // The blocker covers the cards only: the buttons stay usable over it.
-    GameObject* blocker = FullScreen(world, canvas, "inputScreen");
-    parts.inputScreen = AddImage(blocker, clear);
-    parts.inputScreen->raycastTarget = false;
-
     const CardSceneKit::Controls controls =
         CardSceneKit::BuildControls(world, canvas, "memoryBackButton");
+    parts.inputScreen = controls.inputScreen;
     parts.backButton = controls.backButton;
     parts.toMenu = controls.toMenu;
     parts.nextButton = controls.nextButton;
