@@ -1,8 +1,10 @@
 // One frame of a busy scene drawn by DrawFrame on a 1280x720 software
 // renderer: 200 sprites (some turned, some faded), 10 lines and 50 flat
 // panels standing in for the interface; with and without colour grading,
-// drawn by Graphics' rasterizer (as the headless game does) and through SDL's
-// software geometry (as on a renderer without a frame to draw into).
+// drawn by Graphics' rasterizer (as the game in a window does) and through
+// SDL's software geometry (as on a renderer without a frame to draw into).
+// The rasterizer keeps its frames, so the frame is measured both redrawn
+// whole (its background changes every frame) and still.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -44,7 +46,7 @@ class Scene {
         Camera::main = nullptr;
         GameObject* eye = world.CreateObject("camera");
         eye->transform.localPosition = {0, 0, -10};
-        eye->AddComponent<Camera>();
+        camera = eye->AddComponent<Camera>();
         if (graded) eye->AddComponent<ColorGrading>();
 
         // 64x64 pixel pictures at 72 pixels per unit (the camera shows 10
@@ -85,7 +87,11 @@ class Scene {
         SDL_FreeSurface(surface);
     }
 
-    void Draw() {
+    void Draw(bool whole) {
+        if (whole) {
+            flip = !flip;
+            camera->backgroundColor = flip ? Color(0.1f, 0.1f, 0.1f) : Color(0, 0, 0);
+        }
         DrawFrame(world, *graphics);
         SDL_RenderFlush(renderer);
     }
@@ -96,16 +102,18 @@ class Scene {
     std::unique_ptr<Graphics> graphics;
     std::shared_ptr<Sprite> sprites[4];
     World world;
+    Camera* camera = nullptr;
+    bool flip = false;
 };
 
 void BM_DrawFrame(benchmark::State& state) {
     Scene scene(state.range(0) != 0, state.range(1) != 0);
     for (auto _ : state)
-        scene.Draw();
+        scene.Draw(state.range(2) == 0);
 }
 BENCHMARK(BM_DrawFrame)
-    ->ArgsProduct({{1, 0}, {0, 1}})
-    ->ArgNames({"rasterized", "graded"})
+    ->ArgsProduct({{1, 0}, {0, 1}, {0, 1}})
+    ->ArgNames({"rasterized", "graded", "still"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,8 +5,8 @@
 class World;
 
 // How a window's frames are drawn: `Gpu` through SDL's accelerated renderer,
-// `Software` by the engine's own rasterizer into memory, shown through one
-// streaming texture; `Auto` takes the accelerated renderer unless it turns
+// `Software` by the engine's own rasterizer straight into the window's
+// framebuffer; `Auto` takes the accelerated renderer unless it turns
 // out to be a software one (no GPU), and then draws in software.
 enum class RendererChoice { Auto, Gpu, Software };
 

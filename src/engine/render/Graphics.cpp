@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ChangedRegion.h"
 #include "engine/render/ColorGrading.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
@@ -53,6 +55,9 @@ Graphics::Graphics(SDL_Renderer* r, SDL_Surface* f) : Graphics(r) {
     if (!SoftwareRasterizer::Supports(f)) return;
     frame = f;
     rasterizer = std::make_unique<SoftwareRasterizer>(f);
+    shown = std::make_unique<FrameRecord>();
+    recording = std::make_unique<FrameRecord>();
+    region = std::make_unique<ChangedRegion>();
 }
 
 Graphics::~Graphics() {
@@ -96,8 +101,13 @@ template <class Draw> void Graphics::OnFrame(Draw draw) {
 void Graphics::Clear(Color color) {
     const SDL_Color c = ToSdl(grade.Apply(color));
     if (frame) {
-        OnFrame(
-            [&] { SDL_FillRect(frame, nullptr, SDL_MapRGBA(frame->format, c.r, c.g, c.b, 255)); });
+        background = SDL_MapRGBA(frame->format, c.r, c.g, c.b, 255);
+        if (inFrame && rasterizer) {
+            recording->Clear();
+            return;
+        }
+        OnFrame([&] { SDL_FillRect(frame, nullptr, background); });
+        ForgetKeptFrame();
         return;
     }
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
@@ -122,10 +132,13 @@ void Graphics::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertic
 void Graphics::DrawGraded(Texture* texture, const std::vector<Vertex>& vertices,
                           const std::vector<int>& indices) {
     if (rasterizer) {
-        OnFrame([&] {
-            rasterizer->DrawTriangles(texture ? texture->SurfaceIn(grade) : nullptr, vertices,
-                                      indices);
-        });
+        const SDL_Surface* picture = texture ? texture->SurfaceIn(grade) : nullptr;
+        if (inFrame) {
+            recording->Add(picture, texture ? texture->Id() : 0, vertices, indices);
+            return;
+        }
+        OnFrame([&] { rasterizer->DrawTriangles(picture, vertices, indices); });
+        ForgetKeptFrame();
         return;
     }
     std::vector<SDL_Vertex> out;
@@ -162,45 +175,66 @@ void Graphics::DrawQuad(Texture* texture, const Vector2 corners[4], Vector2 uv0,
     DrawTriangles(texture, v, {0, 1, 2, 0, 2, 3});
 }
 
-void Graphics::EditFrame(const PixelEdit& edit) {
-    const int w = Width(), h = Height();
-    if (w <= 0 || h <= 0) return;
-    const int pitch = w * 4;
-    if (frame && frame->format->format == SDL_PIXELFORMAT_RGBA32) {
-        OnFrame([&] { edit(static_cast<std::uint8_t*>(frame->pixels), w, h, frame->pitch); });
+void Graphics::BeginFrame() {
+    if (!rasterizer) return;
+    inFrame = true;
+    recording->Clear();
+}
+
+void Graphics::EndFrame() {
+    if (!rasterizer || !inFrame) return;
+    inFrame = false;
+    region->Reset(frame->w, frame->h);
+    if (!keptFrameValid || background != shownBackground || !(grade == shownGrade))
+        region->MarkAll();
+    else
+        recording->MarkChanges(*shown, *region);
+    const std::vector<PixelRect> redrawn = region->Rects();
+    OnFrame([&] {
+        for (const PixelRect& rect : redrawn) {
+            SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
+            SDL_FillRect(frame, &area, background);
+            rasterizer->SetClip(rect);
+            for (const FrameRecord::Call& call : recording->Calls()) {
+                const PixelRect& b = call.bounds;
+                if (b.x >= rect.x + rect.w || b.x + b.w <= rect.x || b.y >= rect.y + rect.h ||
+                    b.y + b.h <= rect.y)
+                    continue;
+                rasterizer->DrawTriangles(call.picture, recording->VerticesOf(call),
+                                          recording->IndicesOf(call));
+            }
+        }
+        rasterizer->ClearClip();
+    });
+    for (const PixelRect& rect : redrawn)
+        AddChange(rect);
+    std::swap(shown, recording);
+    recording->Clear();
+    keptFrameValid = true;
+    shownBackground = background;
+    shownGrade = grade;
+}
+
+void Graphics::ForgetKeptFrame() {
+    keptFrameValid = false;
+    AddChange({0, 0, Width(), Height()});
+}
+
+void Graphics::AddChange(const PixelRect& rect) {
+    // Changes nobody takes (frames never shown) fold into the whole frame
+    // once there are many.
+    const PixelRect whole{0, 0, Width(), Height()};
+    if (!changes.empty() && changes.front() == whole) return;
+    if (rect == whole || changes.size() >= 64) {
+        changes.assign(1, whole);
         return;
     }
-    framePixels.resize(static_cast<size_t>(pitch) * h);
-    if (frame) {
-        OnFrame([&] {
-            const Uint32 format = frame->format->format;
-            SDL_ConvertPixels(w, h, format, frame->pixels, frame->pitch, SDL_PIXELFORMAT_RGBA32,
-                              framePixels.data(), pitch);
-            edit(framePixels.data(), w, h, pitch);
-            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, framePixels.data(), pitch, format,
-                              frame->pixels, frame->pitch);
-        });
-        return;
-    }
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, framePixels.data(),
-                             pitch) != 0) {
-        if (!reportedReadFailure)
-            Log::Error(std::string("Could not read the frame back: ") + SDL_GetError());
-        reportedReadFailure = true;
-        return;
-    }
-    edit(framePixels.data(), w, h, pitch);
-    if (!frameCopy || frameCopyWidth != w || frameCopyHeight != h) {
-        if (frameCopy) SDL_DestroyTexture(frameCopy);
-        frameCopy =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-        frameCopyWidth = w;
-        frameCopyHeight = h;
-        if (!frameCopy) return;
-        SDL_SetTextureBlendMode(frameCopy, SDL_BLENDMODE_NONE);
-    }
-    SDL_UpdateTexture(frameCopy, nullptr, framePixels.data(), pitch);
-    SDL_RenderCopy(renderer, frameCopy, nullptr, nullptr);
+    changes.push_back(rect);
+}
+
+std::vector<PixelRect> Graphics::TakeChanges() {
+    if (!rasterizer) return {{0, 0, Width(), Height()}};
+    return std::exchange(changes, {});
 }
 
 bool Graphics::SavePng(const std::string& path) {
@@ -216,6 +250,7 @@ bool Graphics::SavePng(const std::string& path) {
 }
 
 void DrawFrame(World& world, Graphics& graphics) {
+    graphics.BeginFrame();
     Camera* camera = Camera::main;
     const auto* grading = camera ? camera->gameObject->GetComponent<ColorGrading>() : nullptr;
     graphics.SetGrade(grading && grading->IsActiveAndEnabled() ? grading->Look() : ColorGrade{});
@@ -236,6 +271,7 @@ void DrawFrame(World& world, Graphics& graphics) {
     }
     for (const OrderedPass& p : DrawPasses())
         p.pass(world, graphics);
+    graphics.EndFrame();
 }
 
 void AddDrawPass(int order, DrawPass pass) {

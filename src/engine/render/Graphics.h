@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/ColorGrade.h"
 
+class ChangedRegion;
+class FrameRecord;
 class Texture;
 class World;
 class SoftwareRasterizer;
@@ -23,6 +24,12 @@ struct Vertex {
     Vector2 uv;
 };
 
+// A rectangle of frame pixels: x, y from the top left.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
 // A colour component (0..1, clamped) as a byte.
 std::uint8_t ToByte(float component);
 
@@ -34,6 +41,11 @@ std::uint8_t ToByte(float component);
 // pictures made for its renderer are released with their textures; once it
 // is gone SDL_DestroyRenderer frees them. So destroy the Graphics and the
 // renderer together, releasing no texture in between.
+//
+// With its own rasterizer a Graphics keeps the frames drawn between
+// BeginFrame and EndFrame: EndFrame compares the frame's triangles with the
+// last frame's and redraws only the places that differ, so a still screen
+// costs nearly nothing and a moving balloon costs its own size.
 class Graphics {
   public:
     explicit Graphics(SDL_Renderer* renderer);
@@ -61,11 +73,14 @@ class Graphics {
     // top right, top left) in screen pixels and its texture region (0..1,
     // u0,v0 the top left).
     void DrawQuad(Texture* texture, const Vector2 corners[4], Vector2 uv0, Vector2 uv1, Color tint);
-    // Reads the frame drawn so far as RGBA32 pixels (rows from the top,
-    // `pitch` bytes apart), lets `edit` change them in place and puts them
-    // back as the frame. Used by screen effects.
-    using PixelEdit = std::function<void(std::uint8_t* rgba, int width, int height, int pitch)>;
-    void EditFrame(const PixelEdit& edit);
+    // Starts a frame: until EndFrame, what is drawn is recorded rather than
+    // drawn at once. The pictures given must live until EndFrame.
+    void BeginFrame();
+    // Draws the recorded frame where it differs from the last one.
+    void EndFrame();
+    // The parts of the frame changed since this was last asked (all of it
+    // when this Graphics keeps no frames), so that only they need showing.
+    std::vector<PixelRect> TakeChanges();
     // Writes the current frame to a PNG file; false (and a log line) on failure.
     bool SavePng(const std::string& path);
     SDL_Renderer* Native() const { return renderer; }
@@ -80,6 +95,10 @@ class Graphics {
     // Triangles whose colours are in the grade already.
     void DrawGraded(Texture* texture, const std::vector<Vertex>& vertices,
                     const std::vector<int>& indices);
+    // The frame's pixels no longer match the kept frame: all of it is redrawn
+    // at the next EndFrame and is shown as changed.
+    void ForgetKeptFrame();
+    void AddChange(const PixelRect& rect);
     // Runs queued renderer calls, then gives the frame's pixels to `draw`.
     template <class Draw> void OnFrame(Draw draw);
 
@@ -88,10 +107,15 @@ class Graphics {
     ColorGrade grade;
     SDL_Surface* frame = nullptr; // drawn by the rasterizer when there is one
     std::unique_ptr<SoftwareRasterizer> rasterizer;
-    SDL_Texture* frameCopy = nullptr; // EditFrame's upload, sized to the frame
-    int frameCopyWidth = 0, frameCopyHeight = 0;
-    std::vector<std::uint8_t> framePixels;
-    bool reportedReadFailure = false;
+    // The kept frame (rasterizer only): the triangles of the frame on screen
+    // and of the one being recorded, and what that one is cleared to.
+    std::unique_ptr<FrameRecord> shown, recording;
+    std::unique_ptr<ChangedRegion> region;
+    bool inFrame = false;
+    bool keptFrameValid = false;
+    std::uint32_t background = 0, shownBackground = 0;
+    ColorGrade shownGrade;
+    std::vector<PixelRect> changes;
 };
 
 // Drawing that follows the world's renderers in every frame, such as an

@@ -84,6 +84,7 @@ bool SoftwareRasterizer::Supports(const SDL_Surface* f) {
 }
 
 SoftwareRasterizer::SoftwareRasterizer(SDL_Surface* f) : frame(f) {
+    ClearClip();
     const SDL_PixelFormat& p = *f->format;
     layout = {p.Rshift,
               p.Gshift,
@@ -94,9 +95,19 @@ SoftwareRasterizer::SoftwareRasterizer(SDL_Surface* f) : frame(f) {
               p.Amask ? 255u << p.Ashift : 0};
 }
 
-void SoftwareRasterizer::DrawTriangles(const SDL_Surface* picture,
-                                       const std::vector<Vertex>& vertices,
-                                       const std::vector<int>& indices) {
+void SoftwareRasterizer::SetClip(const PixelRect& clip) {
+    clipLeft = std::max(0, clip.x);
+    clipTop = std::max(0, clip.y);
+    clipRight = std::min(frame->w, clip.x + clip.w) - 1;
+    clipBottom = std::min(frame->h, clip.y + clip.h) - 1;
+}
+
+void SoftwareRasterizer::ClearClip() {
+    SetClip({0, 0, frame->w, frame->h});
+}
+
+void SoftwareRasterizer::DrawTriangles(const SDL_Surface* picture, std::span<const Vertex> vertices,
+                                       std::span<const int> indices) {
     const int n = static_cast<int>(vertices.size());
     if (indices.empty()) {
         for (int i = 0; i + 2 < n; i += 3)
@@ -139,7 +150,9 @@ void SoftwareRasterizer::DrawTriangle(const SDL_Surface* picture, const Vertex& 
         static_cast<int>(std::max<std::int64_t>(0, FloorDiv(std::min({x[0], x[1], x[2]}), unit)));
     s.right = static_cast<int>(
         std::min<std::int64_t>(frame->w - 1, FloorDiv(std::max({x[0], x[1], x[2]}), unit)));
-    if (s.top > s.bottom || s.left > s.right) return;
+    if (std::max(s.top, clipTop) > std::min(s.bottom, clipBottom) ||
+        std::max(s.left, clipLeft) > std::min(s.right, clipRight))
+        return;
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
         s.edges[i] = EdgeFrom(x[i], y[i], x[j], y[j], s.top);
@@ -221,7 +234,10 @@ void SoftwareRasterizer::Fill(const Setup& s) {
     const std::uint32_t flatPixel = out.Pack(flatR, flatG, flatB, 255);
     const bool fadeOnly = flatR == 255 && flatG == 255 && flatB == 255;
 
-    for (int y = s.top; y <= s.bottom; ++y) {
+    // The clip leaves out rows and the ends of rows; what it keeps is drawn
+    // from the same edges and steps as the whole triangle.
+    const int clipFromX = clipLeft, clipToX = clipRight;
+    for (int y = std::max(s.top, clipTop); y <= std::min(s.bottom, clipBottom); ++y) {
         // The pixels of this row inside all three edges.
         std::int64_t from = s.left, to = s.right;
         for (const Edge& e : s.edges) {
@@ -237,6 +253,9 @@ void SoftwareRasterizer::Fill(const Setup& s) {
 
         auto* row = reinterpret_cast<std::uint32_t*>(framePixels + y * framePitch);
         const int first = static_cast<int>(from), last = static_cast<int>(to);
+        const int drawnFirst = std::max(first, clipFromX), drawnLast = std::min(last, clipToX);
+        if (drawnFirst > drawnLast) continue;
+        const int skipped = drawnFirst - first;
         // Where a row starts and how it steps in the texture, held inside
         // it at both ends (rounding may stray a little past its edges), so
         // that every pixel between stays inside too.
@@ -254,15 +273,22 @@ void SoftwareRasterizer::Fill(const Setup& s) {
         if constexpr (Textured) {
             rowStepU = along(s.u.At(first, y), stepU, maxX, u);
             rowStepV = along(s.v.At(first, y), stepV, maxY, v);
+            u += rowStepU * skipped;
+            v += rowStepV * skipped;
         }
-        float r = s.r.At(first, y), g = s.g.At(first, y), b = s.b.At(first, y),
-              a = s.a.At(first, y);
-        for (int x = first; x <= last; ++x) {
+        float r = s.r.At(drawnFirst, y), g = s.g.At(drawnFirst, y), b = s.b.At(drawnFirst, y),
+              a = s.a.At(drawnFirst, y);
+        // Texels are asked for 32 pixels ahead: a picture read along a row
+        // otherwise waits on memory at nearly every cache line.
+        const std::int64_t prefetchU = rowStepU * 32;
+        for (int x = drawnFirst; x <= drawnLast; ++x) {
             std::uint32_t pixel;
             int alpha;
             if constexpr (Textured) {
                 std::uint32_t texel; // RGBA bytes: r in the low byte
-                std::memcpy(&texel, texels + (v >> 16) * texPitch + (u >> 16) * 4, 4);
+                const Uint8* texelRow = texels + (v >> 16) * texPitch;
+                std::memcpy(&texel, texelRow + (u >> 16) * 4, 4);
+                __builtin_prefetch(texelRow + ((u + prefetchU) >> 16) * 4);
                 u += rowStepU;
                 v += rowStepV;
                 alpha = static_cast<int>(texel >> 24);

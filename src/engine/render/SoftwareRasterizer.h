@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "engine/render/Graphics.h"
 
@@ -20,8 +20,12 @@ class SoftwareRasterizer {
 
     // Triangles by index (or consecutive triples when indices is empty);
     // picture (RGBA32) may be null for flat colour.
-    void DrawTriangles(const SDL_Surface* picture, const std::vector<Vertex>& vertices,
-                       const std::vector<int>& indices);
+    void DrawTriangles(const SDL_Surface* picture, std::span<const Vertex> vertices,
+                       std::span<const int> indices);
+    // Draws only inside this rectangle of the frame from now on; each pixel
+    // inside comes out exactly as without the clip.
+    void SetClip(const PixelRect& clip);
+    void ClearClip();
 
   private:
     struct Setup;
@@ -45,4 +49,5 @@ class SoftwareRasterizer {
 
     SDL_Surface* frame;
     Layout layout;
+    int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0; // inclusive
 };

@@ -16,13 +16,15 @@ SDL_Surface* AsRgba(SDL_Surface* surface) {
     return converted;
 }
 std::atomic<int> liveTextures = 0;
+std::atomic<std::uint64_t> lastId = 0;
 } // namespace
 
 int Texture::LiveCount() {
     return liveTextures;
 }
 
-Texture::Texture(SDL_Surface* s, std::string name_) : surface(AsRgba(s)), name(std::move(name_)) {
+Texture::Texture(SDL_Surface* s, std::string name_)
+    : surface(AsRgba(s)), name(std::move(name_)), id(++lastId) {
     ++liveTextures;
     if (surface) {
         width = surface->w;
@@ -33,7 +35,7 @@ Texture::Texture(SDL_Surface* s, std::string name_) : surface(AsRgba(s)), name(s
 Texture::Texture(int w, int h, std::function<SDL_Surface*()> paint, std::string name_)
     : painting(
           std::async(std::launch::async, [paint = std::move(paint)] { return AsRgba(paint()); })),
-      surface(nullptr), width(w), height(h), name(std::move(name_)) {
+      surface(nullptr), width(w), height(h), name(std::move(name_)), id(++lastId) {
     ++liveTextures;
 }
 

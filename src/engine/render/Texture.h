@@ -39,6 +39,8 @@ class Texture {
     // How many textures exist now.
     static int LiveCount();
 
+    // A number no other texture of this run has, even after this one is gone.
+    std::uint64_t Id() const { return id; }
     int Width() const { return width; }
     int Height() const { return height; }
     const std::string& Name() const { return name; }
@@ -69,6 +71,7 @@ class Texture {
     std::uint64_t nativeSerial = 0; // serial of the Graphics drawing on nativeOwner
     int width = 0, height = 0;
     std::string name;
+    std::uint64_t id;
 };
 
 // A region of a texture drawn in world units: `pixelsPerUnit` texture pixels

@@ -87,17 +87,6 @@ TEST_P(GraphicsTest, FadedQuadIsEvenAcrossItsDiagonal) {
     }
 }
 
-TEST_P(GraphicsTest, EditFramePutsTheEditedPixelsBack) {
-    camera->backgroundColor = Color::Hex(0x204080);
-    DrawFrame();
-    frame.Draw().EditFrame([](std::uint8_t* rgba, int width, int height, int pitch) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                std::swap(rgba[y * pitch + x * 4], rgba[y * pitch + x * 4 + 2]);
-    });
-    EXPECT_EQ(frame.Count(Color::Hex(0x804020), 0), frame.Width() * frame.Height());
-}
-
 TEST_P(GraphicsTest, SavePngWritesTheFrame) {
     Add(red, 0);
     camera->backgroundColor = blue;
@@ -159,12 +148,6 @@ TEST(GraphicsRasterizer, DrawsIntoWindowPixelFormats) {
             graphics.DrawQuad(nullptr, left, {0, 0}, {1, 1}, {0, 1, 0, 0.5f});
             const Vector2 right[4] = {{20, 20}, {40, 20}, {40, 0}, {20, 0}};
             graphics.DrawQuad(picture.get(), right, {0, 0}, {1, 1}, {1, 1, 1, 1});
-            // Red and blue change places; the edit sees RGBA whatever the frame.
-            graphics.EditFrame([](std::uint8_t* rgba, int width, int height, int pitch) {
-                for (int y = 0; y < height; ++y)
-                    for (int x = 0; x < width; ++x)
-                        std::swap(rgba[y * pitch + x * 4], rgba[y * pitch + x * 4 + 2]);
-            });
         }
         auto at = [&](int x, int y) {
             Uint32 pixel;
@@ -174,8 +157,8 @@ TEST(GraphicsRasterizer, DrawsIntoWindowPixelFormats) {
             SDL_GetRGB(pixel, surface->format, &r, &g, &b);
             return std::array<int, 3>{r, g, b};
         };
-        EXPECT_EQ(at(10, 10), (std::array<int, 3>{0, 128, 127}));
-        EXPECT_EQ(at(30, 10), (std::array<int, 3>{255, 0, 0}));
+        EXPECT_EQ(at(10, 10), (std::array<int, 3>{127, 128, 0}));
+        EXPECT_EQ(at(30, 10), (std::array<int, 3>{0, 0, 255}));
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }

@@ -60,16 +60,6 @@ bool GpuDevicePresent() {
 #endif
 }
 
-// The pixel format of the rasterizer's frame: the window's when the
-// rasterizer draws it (then showing it is a plain copy), else 32-bit ARGB.
-Uint32 FrameFormat(SDL_Window* window) {
-    const Uint32 format = SDL_GetWindowPixelFormat(window);
-    for (Uint32 usable : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGR888,
-                          SDL_PIXELFORMAT_ABGR8888})
-        if (format == usable) return format;
-    return SDL_PIXELFORMAT_ARGB8888;
-}
-
 } // namespace
 
 bool WindowBackend::DrawsInSoftware(const std::string& rendererName, bool softwareFlag,
@@ -152,13 +142,10 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(World& world, int width, int 
         }
     }
     const bool rasterize = !renderer;
-    if (rasterize) {
-        // The frame is shown straight through the window's own framebuffer
-        // (shared memory on X11), not through a texture of a GPU renderer.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer) {
+    // The rasterizer draws straight into the window's own framebuffer
+    // (shared memory on X11), not through a texture of a GPU renderer.
+    if (rasterize) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (rasterize && !SDL_GetWindowSurface(window)) {
         Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
         SDL_DestroyWindow(window);
         return nullptr;
@@ -182,57 +169,73 @@ WindowBackend::WindowBackend(World& world_, SDL_Window* window_, SDL_Renderer* r
 WindowBackend::~WindowBackend() {
     ReleaseFrame();
     graphics.reset();
-    SDL_DestroyRenderer(renderer);
+    if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
 }
 
-void WindowBackend::MakeFrame(int width, int height) {
+void WindowBackend::MakeFrame() {
     ReleaseFrame();
-    const Uint32 format = FrameFormat(window);
-    frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    // The window's surface, remade by SDL at the window's new size.
+    frame = SDL_GetWindowSurface(window);
     frameRenderer = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
-    frameTexture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!frameRenderer || !frameTexture) {
+    if (!frameRenderer) {
         Log::Error(std::string("Cannot make the frame to draw in: ") + SDL_GetError());
         ReleaseFrame();
         return;
     }
-    SDL_SetTextureBlendMode(frameTexture, SDL_BLENDMODE_NONE);
     graphics = std::make_unique<Graphics>(frameRenderer, frame);
+    showWhole = true;
 }
 
 void WindowBackend::ReleaseFrame() {
     if (!rasterize) return;
     graphics.reset(); // before its renderer
     if (frameRenderer) SDL_DestroyRenderer(frameRenderer);
-    if (frame) SDL_FreeSurface(frame);
-    if (frameTexture) SDL_DestroyTexture(frameTexture);
     frameRenderer = nullptr;
-    frame = nullptr;
-    frameTexture = nullptr;
+    frame = nullptr; // the window's own
 }
 
 void WindowBackend::Present() {
     if (!shown) {
         SDL_ShowWindow(window);
         shown = true;
+        showWhole = true;
     }
-    if (rasterize && graphics) {
-        SDL_RenderFlush(frameRenderer);
-        SDL_UpdateTexture(frameTexture, nullptr, frame->pixels, frame->pitch);
-        SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr);
+    if (!rasterize) {
+        SDL_RenderPresent(renderer);
+        return;
     }
-    SDL_RenderPresent(renderer);
+    if (!graphics) return;
+    SDL_RenderFlush(frameRenderer);
+    // Only the changed parts of the frame go to the display; none when the
+    // frame is as it was.
+    const std::vector<PixelRect> changed = graphics->TakeChanges();
+    int failed = 0;
+    if (showWhole) {
+        failed = SDL_UpdateWindowSurface(window);
+        showWhole = false;
+    } else if (!changed.empty()) {
+        std::vector<SDL_Rect> rects;
+        rects.reserve(changed.size());
+        for (const PixelRect& r : changed)
+            rects.push_back({r.x, r.y, r.w, r.h});
+        failed = SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+    }
+    // SDL lets go of the window's surface when the window changes (full
+    // screen on or off, some resizes): a new one is drawn whole next frame.
+    if (failed) MakeFrame();
 }
 
 void WindowBackend::UpdateScreenSize() {
     int pixelWidth = 0, pixelHeight = 0, pointWidth = 0, pointHeight = 0;
-    SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
+    if (rasterize)
+        SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
+    else
+        SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
     SDL_GetWindowSize(window, &pointWidth, &pointHeight);
     if (pixelWidth <= 0 || pixelHeight <= 0 || pointWidth <= 0 || pointHeight <= 0) return;
     Screen::SetSize(pixelWidth, pixelHeight);
-    if (rasterize && (!frame || frame->w != pixelWidth || frame->h != pixelHeight))
-        MakeFrame(pixelWidth, pixelHeight);
+    if (rasterize && (!frame || frame->w != pixelWidth || frame->h != pixelHeight)) MakeFrame();
     pixelsPerPoint = {static_cast<float>(pixelWidth) / static_cast<float>(pointWidth),
                       static_cast<float>(pixelHeight) / static_cast<float>(pointHeight)};
 }
@@ -271,6 +274,10 @@ void WindowBackend::PollEvents() {
             quit = true;
         } else if (event.type == SDL_WINDOWEVENT) {
             UpdateScreenSize(); // resized, or moved to a display of another density
+            // Uncovered or restored: the display may have lost what it showed.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED)
+                showWhole = true;
         } else {
             FeedInputEvent(event, pixelsPerPoint);
             FeedTextEvent(event);

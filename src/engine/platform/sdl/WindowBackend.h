@@ -11,7 +11,6 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 
 // The game in a window: a resizable landscape window (or the whole screen)
 // drawn on the GPU or by the engine's rasterizer at 60 frames a second, real
@@ -54,17 +53,17 @@ class WindowBackend : public Backend {
     void PollEvents();
     void UpdateScreenSize();
     void ToggleFullscreen();
-    // Makes the rasterizer's frame and its streaming texture at the output size.
-    void MakeFrame(int width, int height);
+    // Makes the rasterizer's frame: the window's surface at its size now.
+    void MakeFrame();
     void ReleaseFrame();
     void Present();
 
     SDL_Window* window;
-    SDL_Renderer* renderer; // the window's
-    bool rasterize;         // drawn by the engine's rasterizer into `frame`
-    SDL_Surface* frame = nullptr;
+    SDL_Renderer* renderer;                // the window's, on the GPU; null for the rasterizer
+    bool rasterize;                        // drawn by the engine's rasterizer into `frame`
+    SDL_Surface* frame = nullptr;          // the window's surface
     SDL_Renderer* frameRenderer = nullptr; // SDL's software renderer on `frame`
-    SDL_Texture* frameTexture = nullptr;   // `frame` shown in the window
+    bool showWhole = true;                 // the next present shows the whole frame
     std::unique_ptr<Graphics> graphics;
     bool quit = false;
     bool shown = false;       // the window appears with its first picture
