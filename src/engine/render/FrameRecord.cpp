@@ -106,20 +106,29 @@ void FrameRecord::MarkCall(const Call& call, ChangedRegion& region) const {
 }
 
 void FrameRecord::MarkChanges(const FrameRecord& previous, ChangedRegion& region) {
+    // The previous frame's calls sorted by key, then by drawing order; each
+    // run of one key is matched from its start, `used` of it counted at the
+    // run's first entry.
     earlier.clear();
     for (int i = 0; i < static_cast<int>(previous.calls.size()); ++i)
-        earlier[previous.calls[i].key].second.push_back(i);
-    std::vector<bool> matched(previous.calls.size(), false);
+        earlier.push_back({previous.calls[i].key, i});
+    std::sort(earlier.begin(), earlier.end());
+    used.assign(earlier.size(), 0);
+    matched.assign(previous.calls.size(), false);
     // The latest place in the previous frame of a call matched so far: a call
     // matched before it was drawn before something it is now drawn after.
     int latest = -1;
     for (const Call& call : calls) {
-        auto found = earlier.find(call.key);
-        if (found == earlier.end() || found->second.first == found->second.second.size()) {
+        const auto run = std::lower_bound(earlier.begin(), earlier.end(),
+                                          std::pair<std::uint64_t, int>{call.key, -1});
+        const size_t first = static_cast<size_t>(run - earlier.begin());
+        const size_t next = run == earlier.end() ? first : first + used[first];
+        if (next >= earlier.size() || earlier[next].first != call.key) {
             MarkCall(call, region);
             continue;
         }
-        const int was = found->second.second[found->second.first++];
+        ++used[first];
+        const int was = earlier[next].second;
         matched[was] = true;
         if (was < latest) MarkCall(call, region);
         latest = std::max(latest, was);

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Graphics.h"
@@ -39,7 +39,8 @@ class FrameRecord {
     std::vector<Call> calls;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
-    // The previous frame's calls by key, each list in drawing order, with how
-    // many of it are matched already.
-    std::unordered_map<std::uint64_t, std::pair<size_t, std::vector<int>>> earlier;
+    // MarkChanges' working lists, kept for their storage.
+    std::vector<std::pair<std::uint64_t, int>> earlier; // key, place in the previous frame
+    std::vector<int> used;
+    std::vector<bool> matched;
 };

@@ -86,13 +86,10 @@ bool SoftwareRasterizer::Supports(const SDL_Surface* f) {
 SoftwareRasterizer::SoftwareRasterizer(SDL_Surface* f) : frame(f) {
     ClearClip();
     const SDL_PixelFormat& p = *f->format;
-    layout = {p.Rshift,
-              p.Gshift,
-              p.Bshift,
-              p.Ashift,
-              p.Amask,
-              p.Rshift == 0 && p.Gshift == 8 && p.Bshift == 16,
-              p.Amask ? 255u << p.Ashift : 0};
+    const Order order = p.Rshift == 0 && p.Gshift == 8 && p.Bshift == 16   ? Order::Rgba
+                        : p.Rshift == 16 && p.Gshift == 8 && p.Bshift == 0 ? Order::Bgra
+                                                                           : Order::Any;
+    layout = {p.Rshift, p.Gshift, p.Bshift, order, p.Amask ? 255u << p.Ashift : 0};
 }
 
 void SoftwareRasterizer::SetClip(const PixelRect& clip) {
@@ -183,30 +180,46 @@ void SoftwareRasterizer::DrawTriangle(const SDL_Surface* picture, const Vertex& 
                       std::equal(bytes[0], bytes[0] + 4, bytes[2]);
     if (!s.picture) {
         if (flat)
-            Fill<false, Shade::Flat>(s);
+            FillInOrder<false, Shade::Flat>(s);
         else
-            Fill<false, Shade::Smooth>(s);
+            FillInOrder<false, Shade::Smooth>(s);
     } else if (!tinted) {
-        Fill<true, Shade::White>(s);
+        FillInOrder<true, Shade::White>(s);
     } else if (flat) {
-        Fill<true, Shade::Flat>(s);
+        FillInOrder<true, Shade::Flat>(s);
     } else {
-        Fill<true, Shade::Smooth>(s);
+        FillInOrder<true, Shade::Smooth>(s);
     }
 }
 
+template <SoftwareRasterizer::Order order>
 std::uint32_t SoftwareRasterizer::Layout::FromRgba(std::uint32_t texel) const {
-    if (rgba) return texel | opaque;
-    return Pack(texel & 255, (texel >> 8) & 255, (texel >> 16) & 255, 255);
+    if constexpr (order == Order::Rgba) return texel | opaque;
+    return Pack<order>(texel & 255, (texel >> 8) & 255, (texel >> 16) & 255);
 }
 
-std::uint32_t SoftwareRasterizer::Layout::Pack(int r, int g, int b, int a) const {
-    return static_cast<std::uint32_t>(r) << rShift | static_cast<std::uint32_t>(g) << gShift |
-           static_cast<std::uint32_t>(b) << bShift |
-           (aMask ? static_cast<std::uint32_t>(a) << aShift : 0);
+template <SoftwareRasterizer::Order order>
+std::uint32_t SoftwareRasterizer::Layout::Pack(int r, int g, int b) const {
+    const auto r32 = static_cast<std::uint32_t>(r), g32 = static_cast<std::uint32_t>(g),
+               b32 = static_cast<std::uint32_t>(b);
+    if constexpr (order == Order::Rgba) return r32 | g32 << 8 | b32 << 16 | opaque;
+    if constexpr (order == Order::Bgra) return b32 | g32 << 8 | r32 << 16 | opaque;
+    return r32 << rShift | g32 << gShift | b32 << bShift | opaque;
 }
 
 template <bool Textured, SoftwareRasterizer::Shade shade>
+void SoftwareRasterizer::FillInOrder(const Setup& s) {
+    switch (layout.order) {
+    case Order::Rgba:
+        return Fill<Textured, shade, Order::Rgba>(s);
+    case Order::Bgra:
+        return Fill<Textured, shade, Order::Bgra>(s);
+    case Order::Any:
+        return Fill<Textured, shade, Order::Any>(s);
+    }
+}
+
+template <bool Textured, SoftwareRasterizer::Shade shade, SoftwareRasterizer::Order order>
 void SoftwareRasterizer::Fill(const Setup& s) {
     // Everything the pixel loop reads is copied here first: the frame's
     // writes could otherwise alias it and force reloads on every pixel.
@@ -231,7 +244,7 @@ void SoftwareRasterizer::Fill(const Setup& s) {
     // One colour for the whole triangle: its corners' (all equal).
     const int flatR = byte(s.r.At(s.left, s.top)), flatG = byte(s.g.At(s.left, s.top)),
               flatB = byte(s.b.At(s.left, s.top)), flatA = byte(s.a.At(s.left, s.top));
-    const std::uint32_t flatPixel = out.Pack(flatR, flatG, flatB, 255);
+    const std::uint32_t flatPixel = out.template Pack<order>(flatR, flatG, flatB);
     const bool fadeOnly = flatR == 255 && flatG == 255 && flatB == 255;
 
     // The clip leaves out rows and the ends of rows; what it keeps is drawn
@@ -293,21 +306,22 @@ void SoftwareRasterizer::Fill(const Setup& s) {
                 v += rowStepV;
                 alpha = static_cast<int>(texel >> 24);
                 if constexpr (shade == Shade::White) {
-                    pixel = out.FromRgba(texel);
+                    pixel = out.template FromRgba<order>(texel);
                 } else if constexpr (shade == Shade::Flat) {
-                    pixel = fadeOnly ? out.FromRgba(texel)
-                                     : out.Pack(Multiply(texel & 255, flatR),
-                                                Multiply((texel >> 8) & 255, flatG),
-                                                Multiply((texel >> 16) & 255, flatB), 255);
+                    pixel = fadeOnly
+                                ? out.template FromRgba<order>(texel)
+                                : out.template Pack<order>(Multiply(texel & 255, flatR),
+                                                           Multiply((texel >> 8) & 255, flatG),
+                                                           Multiply((texel >> 16) & 255, flatB));
                     alpha = Multiply(alpha, flatA);
                 } else {
-                    pixel = out.Pack(Multiply(texel & 255, byte(r)),
-                                     Multiply((texel >> 8) & 255, byte(g)),
-                                     Multiply((texel >> 16) & 255, byte(b)), 255);
+                    pixel = out.template Pack<order>(Multiply(texel & 255, byte(r)),
+                                                     Multiply((texel >> 8) & 255, byte(g)),
+                                                     Multiply((texel >> 16) & 255, byte(b)));
                     alpha = Multiply(alpha, byte(a));
                 }
             } else if constexpr (shade == Shade::Smooth) {
-                pixel = out.Pack(byte(r), byte(g), byte(b), 255);
+                pixel = out.template Pack<order>(byte(r), byte(g), byte(b));
                 alpha = byte(a);
             } else {
                 pixel = flatPixel;

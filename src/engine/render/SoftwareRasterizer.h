@@ -34,17 +34,22 @@ class SoftwareRasterizer {
     // How a triangle's colour varies: all white (an untinted picture), one
     // colour, or blended between its corners.
     enum class Shade { White, Flat, Smooth };
-    template <bool Textured, Shade shade> void Fill(const Setup& setup);
+    // The order of the colour bytes in the frame's pixels: a texture's (red
+    // lowest), the reverse (blue lowest, as X11 windows keep them), or any
+    // other; the first two are known when the pixel loop is compiled.
+    enum class Order { Rgba, Bgra, Any };
+    template <bool Textured, Shade shade> void FillInOrder(const Setup& setup);
+    template <bool Textured, Shade shade, Order order> void Fill(const Setup& setup);
 
     // Where the frame keeps each channel of a pixel.
     struct Layout {
-        int rShift, gShift, bShift, aShift;
-        std::uint32_t aMask;
-        bool rgba;            // in a texture's order, red lowest
+        int rShift, gShift, bShift;
+        Order order;
         std::uint32_t opaque; // the alpha bits all set
-        std::uint32_t Pack(int r, int g, int b, int a) const;
+        // An opaque pixel of these colour bytes.
+        template <Order order> std::uint32_t Pack(int r, int g, int b) const;
         // A texel (RGBA bytes, red lowest) as an opaque pixel.
-        std::uint32_t FromRgba(std::uint32_t rgba) const;
+        template <Order order> std::uint32_t FromRgba(std::uint32_t rgba) const;
     };
 
     SDL_Surface* frame;

@@ -55,6 +55,7 @@ TEST_P(KeptFrameTest, EveryKindOfChangeEndsAsAFullRedrawWould) {
     SpriteRenderer* a = Add(Pattern(0), {-0.5f, 0.1f, 0}, 1);
     SpriteRenderer* b = Add(Pattern(90), {0.1f, -0.2f, 0}, 2);
     SpriteRenderer* c = Add(Pattern(170), {1.2f, 0.3f, 0}, 3);
+    SpriteRenderer* twin = Add(b->sprite, b->transform().localPosition, 2);
     auto* line = world.CreateObject("line")->AddComponent<LineRenderer>();
     line->points = {{-1.8f, -0.8f, 0}, {0, 0.6f, 0}, {1.8f, -0.7f, 0}};
     line->sortingOrder = 4;
@@ -63,6 +64,8 @@ TEST_P(KeptFrameTest, EveryKindOfChangeEndsAsAFullRedrawWould) {
     const std::vector<std::pair<std::string, std::function<void()>>> steps = {
         {"first frame", [] {}},
         {"nothing changes", [] {}},
+        {"b and its twin fade", [&] { b->color.a = twin->color.a = 0.6f; }},
+        {"the twin, drawn just as b, is hidden", [&] { twin->SetEnabled(false); }},
         {"a moves by a fraction of a pixel", [&] { a->transform().localPosition.x += 0.013f; }},
         {"b moves across a", [&] { b->transform().localPosition.x -= 0.45f; }},
         {"c turns",
