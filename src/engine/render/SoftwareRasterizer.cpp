@@ -291,17 +291,20 @@ void SoftwareRasterizer::Fill(const Setup& s) {
         }
         float r = s.r.At(drawnFirst, y), g = s.g.At(drawnFirst, y), b = s.b.At(drawnFirst, y),
               a = s.a.At(drawnFirst, y);
-        // Texels are asked for 32 pixels ahead: a picture read along a row
-        // otherwise waits on memory at nearly every cache line.
-        const std::int64_t prefetchU = rowStepU * 32;
+        // The texels of the whole row are asked for before it is drawn, so
+        // that memory fetches them side by side: read one after another,
+        // each cache line of a picture would be waited for in turn.
+        if constexpr (Textured) {
+            for (int k = 0; k <= drawnLast - drawnFirst; k += 8)
+                __builtin_prefetch(texels + ((v + rowStepV * k) >> 16) * texPitch +
+                                   ((u + rowStepU * k) >> 16) * 4);
+        }
         for (int x = drawnFirst; x <= drawnLast; ++x) {
             std::uint32_t pixel;
             int alpha;
             if constexpr (Textured) {
                 std::uint32_t texel; // RGBA bytes: r in the low byte
-                const Uint8* texelRow = texels + (v >> 16) * texPitch;
-                std::memcpy(&texel, texelRow + (u >> 16) * 4, 4);
-                __builtin_prefetch(texelRow + ((u + prefetchU) >> 16) * 4);
+                std::memcpy(&texel, texels + (v >> 16) * texPitch + (u >> 16) * 4, 4);
                 u += rowStepU;
                 v += rowStepV;
                 alpha = static_cast<int>(texel >> 24);
