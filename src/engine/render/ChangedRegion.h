@@ -10,7 +10,7 @@ class ChangedRegion {
   public:
     // Tile side in pixels: small enough to keep a moving balloon's redraw
     // near its own size, large enough to keep the rectangles few.
-    static constexpr int tile = 32;
+    static constexpr int tile = 16;
 
     // A frame of this size with nothing changed.
     void Reset(int width, int height);

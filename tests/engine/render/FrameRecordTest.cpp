@@ -111,9 +111,10 @@ TEST_P(KeptFrameTest, OnlyThePlacesThatChangedAreRedrawnAndShown) {
     EXPECT_EQ(drawn(), 0) << "a still frame changes nothing";
     a->transform().localPosition.x += 0.5f;
     const int moved = drawn();
-    // Its old and new place, each within a few tiles of its 48 pixels.
-    EXPECT_GE(moved, 48 * 48 + 20 * 48);
-    EXPECT_LE(moved, 4 * 4 * ChangedRegion::tile * ChangedRegion::tile);
+    // Its old and new place (48 pixels moved by 20), rounded out to whole tiles.
+    constexpr int t = ChangedRegion::tile;
+    EXPECT_GE(moved, 68 * 48);
+    EXPECT_LE(moved, (70 + 2 * t) * (50 + 2 * t));
     EXPECT_EQ(drawn(), 0);
 }
 
