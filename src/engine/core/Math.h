@@ -39,6 +39,12 @@ struct Vector3 {
     }
 };
 
+// A rectangle of whole pixels (of a frame or a picture): x, y from the top left.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
 // Colour with components from 0 to 1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -152,8 +152,10 @@ void Graphics::DrawGraded(Texture* texture, const std::vector<Vertex>& vertices,
                        static_cast<int>(indices.size()));
 }
 
-void Graphics::DrawQuad(Texture* texture, const Vector2 corners[4], Vector2 uv0, Vector2 uv1,
+void Graphics::DrawQuad(Texture* texture, const Vector2 givenCorners[4], Vector2 uv0, Vector2 uv1,
                         Color tint) {
+    Vector2 corners[4] = {givenCorners[0], givenCorners[1], givenCorners[2], givenCorners[3]};
+    if (texture && !TrimToInk(*texture, corners, uv0, uv1)) return;
     const Vector2 uv[4] = {{uv0.x, uv1.y}, {uv1.x, uv1.y}, {uv1.x, uv0.y}, {uv0.x, uv0.y}};
     // SDL's software renderer draws two triangles that make an upright
     // rectangle as one picture copy, many times faster than triangles, when
@@ -173,6 +175,47 @@ void Graphics::DrawQuad(Texture* texture, const Vector2 corners[4], Vector2 uv0,
         v.push_back({corners[c], tint, uv[c]});
     }
     DrawTriangles(texture, v, {0, 1, 2, 0, 2, 3});
+}
+
+bool Graphics::TrimToInk(const Texture& texture, Vector2 corners[4], Vector2& uv0, Vector2& uv1) {
+    const PixelRect ink = texture.InkBounds();
+    if (ink.w <= 0) return false;
+    // The ink's texture range with a texel to spare each side, so that a
+    // pixel sampling the ink's edge stays inside the drawn quad.
+    const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
+    const float inkLeft = (ink.x - 1) / w, inkRight = (ink.x + ink.w + 1) / w;
+    const float inkTop = (ink.y - 1) / h, inkBottom = (ink.y + ink.h + 1) / h;
+    // Where the ink's range falls along the quad's own range, 0..1 from uv0.
+    auto part = [](float from, float to, float low, float high, float& a, float& b) {
+        if (from == to) return true; // a degenerate range is left whole
+        a = std::clamp((low - from) / (to - from), 0.0f, 1.0f);
+        b = std::clamp((high - from) / (to - from), 0.0f, 1.0f);
+        if (a > b) std::swap(a, b);
+        return a < b;
+    };
+    float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+    if (!part(uv0.x, uv1.x, inkLeft, inkRight, s0, s1) ||
+        !part(uv0.y, uv1.y, inkTop, inkBottom, t0, t1))
+        return false;
+    if (s0 == 0 && s1 == 1 && t0 == 0 && t1 == 1) return true;
+    // Corners: bottom left (s 0, t 1), bottom right (1, 1), top right (1, 0),
+    // top left (0, 0); quads are parallelograms, so points between them are
+    // found by interpolation.
+    const Vector2 topLeft = corners[3], topRight = corners[2], bottomLeft = corners[0],
+                  bottomRight = corners[1];
+    auto at = [&](float s, float t) {
+        const Vector2 top = topLeft + (topRight - topLeft) * s;
+        const Vector2 bottom = bottomLeft + (bottomRight - bottomLeft) * s;
+        return top + (bottom - top) * t;
+    };
+    corners[0] = at(s0, t1);
+    corners[1] = at(s1, t1);
+    corners[2] = at(s1, t0);
+    corners[3] = at(s0, t0);
+    const Vector2 from = uv0, span = uv1 - uv0;
+    uv0 = {from.x + span.x * s0, from.y + span.y * t0};
+    uv1 = {from.x + span.x * s1, from.y + span.y * t1};
+    return true;
 }
 
 void Graphics::BeginFrame() {

@@ -24,12 +24,6 @@ struct Vertex {
     Vector2 uv;
 };
 
-// A rectangle of frame pixels: x, y from the top left.
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool operator==(const PixelRect&) const = default;
-};
-
 // A colour component (0..1, clamped) as a byte.
 std::uint8_t ToByte(float component);
 
@@ -92,6 +86,9 @@ class Graphics {
     static std::uint64_t SerialOf(SDL_Renderer* renderer);
     static bool IsLive(std::uint64_t serial);
 
+    // Narrows a quad and its texture region to the part that can show ink
+    // of the picture, so clear borders cost nothing; false when none can.
+    static bool TrimToInk(const Texture& texture, Vector2 corners[4], Vector2& uv0, Vector2& uv1);
     // Triangles whose colours are in the grade already.
     void DrawGraded(Texture* texture, const std::vector<Vertex>& vertices,
                     const std::vector<int>& indices);

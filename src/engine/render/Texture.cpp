@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -88,6 +89,24 @@ std::shared_ptr<Texture> Texture::Tinted(const Texture& source, Color c, std::st
         }
     }
     return std::make_shared<Texture>(s, std::move(name));
+}
+
+PixelRect Texture::InkBounds() const {
+    if (ink) return *ink;
+    Ready();
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; surface && y < height; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    }
+    ink = right < 0 ? PixelRect{} : PixelRect{left, top, right + 1 - left, bottom + 1 - top};
+    return *ink;
 }
 
 Color Texture::PixelAt(int x, int y) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -47,6 +48,9 @@ class Texture {
     // Colour of one pixel (0..width-1, 0..height-1 from the top left).
     Color PixelAt(int x, int y) const;
     SDL_Surface* Surface() const;
+    // The smallest rectangle holding every texel that is not fully clear
+    // (empty for a clear picture); found once, when first asked.
+    PixelRect InkBounds() const;
     // The pixels in a grade: the picture itself when the grade is neutral,
     // else a graded copy, made once and kept until another grade is asked for.
     SDL_Surface* SurfaceIn(const ColorGrade& grade);
@@ -72,6 +76,7 @@ class Texture {
     int width = 0, height = 0;
     std::string name;
     std::uint64_t id;
+    mutable std::optional<PixelRect> ink;
 };
 
 // A region of a texture drawn in world units: `pixelsPerUnit` texture pixels

@@ -133,6 +133,72 @@ TEST(GraphicsRasterizer, BrokenAndHugeTrianglesAreHarmless) {
     EXPECT_EQ(frame.Count(blue, 0), frame.Width() * frame.Height());
 }
 
+// The same picture drawn by quad, which leaves out its clear border, and as
+// the whole quad's two triangles: only where a texel boundary falls right on
+// a pixel centre may the two round differently, along the ink's edges.
+TEST(GraphicsRasterizer, APicturesClearBorderIsLeftOutAndItLooksTheSame) {
+    OffscreenFrame frame(200, 100);
+    // 60x40 texels of ink in a picture of 100x90, away from its middle.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 90, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, 0);
+    for (int y = 10; y < 50; ++y)
+        for (int x = 30; x < 90; ++x) {
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<Uint8>(x * 4);
+            p[1] = static_cast<Uint8>(y * 5);
+            p[2] = 200;
+            p[3] = (x + y) % 5 ? 255 : 100;
+        }
+    Texture picture(s, "bordered");
+    EXPECT_EQ(picture.InkBounds(), (PixelRect{30, 10, 60, 40}));
+
+    auto turned = [](float degrees, float scale) {
+        const float c = std::cos(degrees * Mathf::Deg2Rad) * scale,
+                    n = std::sin(degrees * Mathf::Deg2Rad) * scale;
+        std::array<Vector2, 4> q; // bottom left, bottom right, top right, top left
+        const Vector2 local[4] = {{-50, 45}, {50, 45}, {50, -45}, {-50, -45}};
+        for (int i = 0; i < 4; ++i)
+            q[i] = {100 + local[i].x * c - local[i].y * n, 50 + local[i].x * n + local[i].y * c};
+        return q;
+    };
+    const struct {
+        const char* name;
+        std::array<Vector2, 4> corners;
+        Vector2 uv0, uv1;
+        float scale;
+    } cases[] = {
+        {"upright", turned(0, 1), {0, 0}, {1, 1}, 1},
+        {"smaller", turned(0, 0.55f), {0, 0}, {1, 1}, 0.55f},
+        {"larger", turned(0, 1.7f), {0, 0}, {1, 1}, 1.7f},
+        {"turned", turned(30, 0.9f), {0, 0}, {1, 1}, 0.9f},
+        {"mirrored", turned(0, 1), {1, 0}, {0, 1}, 1},
+        {"a region cutting the ink", turned(10, 1.2f), {0.5f, 0.2f}, {1, 0.8f}, 2.4f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Color tint(1, 1, 1, 1);
+        frame.Draw().Clear(black);
+        frame.Draw().DrawQuad(&picture, c.corners.data(), c.uv0, c.uv1, tint);
+        const std::vector<Uint8> trimmed = frame.Pixels();
+        // The whole quad as two triangles, border and all.
+        const auto& q = c.corners;
+        const std::vector<Vertex> whole = {{q[3], tint, c.uv0},
+                                           {q[2], tint, {c.uv1.x, c.uv0.y}},
+                                           {q[1], tint, c.uv1},
+                                           {q[0], tint, {c.uv0.x, c.uv1.y}}};
+        frame.Draw().Clear(black);
+        frame.Draw().DrawTriangles(&picture, whole, {0, 1, 2, 0, 2, 3});
+        const std::vector<Uint8> full = frame.Pixels();
+        int differing = 0;
+        for (size_t i = 0; i < full.size(); i += 4)
+            differing += std::memcmp(&full[i], &trimmed[i], 3) != 0;
+        // Half the outline of the ink, 60x40 texels at the case's scale.
+        EXPECT_LE(differing, (60 + 40) * c.scale);
+        EXPECT_GT(frame.Count(black, 0), 0);
+        EXPECT_LT(frame.Count(black, 0), frame.Width() * frame.Height());
+    }
+}
+
 // Window surfaces keep their bytes in other orders, some without alpha.
 TEST(GraphicsRasterizer, DrawsIntoWindowPixelFormats) {
     for (Uint32 format :
