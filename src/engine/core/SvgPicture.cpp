@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int bandPixels = 256 * 1024; // about what one band paints
-constexpr int maxBands = 8;
+constexpr int bandPixels = 128 * 1024; // about what one band paints
+constexpr int maxBands = 12;
 constexpr int minBandRows = 32;
 
 // Where ` name="` starts in the tag (after any white space), or npos.

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr unsigned maxPainters = 8;
+constexpr unsigned maxPainters = 16;
 
 struct Pool {
     std::mutex mutex;
