@@ -307,9 +307,11 @@ void BuildNewUIScene(World& world) {
 
     GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
-    // At the start of a run the first picture shows the background and the
-    // sound button only: the pictures of the rest are painted once it is on
-    // screen. Coming back from a game, the level map shows at once.
+    // At the start of a run the first picture shows the background, the
+    // sound button and, for a child who has chosen, the avatar in its corner:
+    // the pictures of the panels are painted once it is on screen (the
+    // avatar's when it is drawn). Coming back from a game, the level map
+    // shows at once.
     const bool runStarts = !GameSubscriptionStatus::Shared().GamePlaying();
     std::optional<PaintQueue::Later> later(std::in_place, runStarts);
     AvatarDress girlDress, boyDress;
