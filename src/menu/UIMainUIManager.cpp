@@ -89,12 +89,15 @@ void UIMainUIManager::Start() {
     recordLoaded = true;
     DressAvatar();
     ApplyTexture();
-    LogIn();
+    StartRoutine(LogIn());
     ShowAvatarDecorations();
 }
 
-void UIMainUIManager::LogIn() {
-    if (!APIManager::instance) return;
+Routine UIMainUIManager::LogIn() {
+    // After the menu's first picture: the first request loads and starts the
+    // HTTP library.
+    co_await NextFrame();
+    if (!APIManager::instance) co_return;
     // The reply may come after the child has left the menu for a game; it
     // is kept all the same.
     APIManager::instance->Login([](const LoginMessage& reply) { SetUserId(reply.data.userId); },

@@ -115,8 +115,9 @@ class UIMainUIManager : public Component {
     void ShowLevelViewNew(int unused);
     // Dresses the menu avatar in the belt of the last level completed.
     void ApplyTexture();
-    // Logs the device in to the leaderboard; SetUserId takes the reply.
-    void LogIn();
+    // Logs the device in to the leaderboard on the next frame, once the
+    // menu is shown; SetUserId takes the reply.
+    Routine LogIn();
 
   protected:
     void Awake() override { instance = this; }

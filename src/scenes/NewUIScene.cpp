@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/Material.h"
+#include "engine/render/PaintQueue.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/run/Application.h"
 #include "engine/ui/Button.h"
@@ -305,6 +307,13 @@ void BuildNewUIScene(World& world) {
 
     GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
+    // At the start of a run the first picture shows the background, the
+    // sound button and, for a child who has chosen, the avatar in its corner:
+    // the pictures of the panels are painted once it is on screen (the
+    // avatar's when it is drawn). Coming back from a game, the level map
+    // shows at once.
+    const bool runStarts = !GameSubscriptionStatus::Shared().GamePlaying();
+    std::optional<PaintQueue::Later> later(std::in_place, runStarts);
     AvatarDress girlDress, boyDress;
     const Decorations girlLooks =
         BuildDecorations(world, canvas, Gender::GIRL, "GirlA", "GirlB", girlDress);
@@ -324,8 +333,11 @@ void BuildNewUIScene(World& world) {
     const LevelMapSet advanced = BuildLevelMap(world, canvas, "advanced", true, blocker, tuning);
     girlDress.ceremonyAvatar = BuildCeremonyAvatar(world, canvas, Gender::GIRL);
     boyDress.ceremonyAvatar = BuildCeremonyAvatar(world, canvas, Gender::BOY);
+    later.reset();
     AddSoundButton(world, canvas, {-130, -130}, 180);
+    later.emplace(runStarts);
     LeaderboardScript* leaderboard = BuildLeaderboard(world, canvas);
+    later.reset();
     screen->SetParent(nullptr);
     screen->SetParent(canvas);
 

@@ -81,11 +81,10 @@ std::shared_ptr<Sprite> Picture(const std::string& relativePath) {
 
 std::shared_ptr<Sprite> SizedPicture(const std::string& relativePath, float longerSide,
                                      float screenPixelsPerUnit, Vector2 pivot) {
-    const auto natural = Assets::LoadTexture(relativePath);
-    const float naturalSide = static_cast<float>(std::max(natural->Width(), natural->Height()));
+    const Vector2 own = Assets::PictureSize(relativePath);
+    const float ownSide = std::max({own.x, own.y, 1.0f});
     auto sprite = std::make_shared<Sprite>();
-    sprite->texture =
-        Assets::LoadTexture(relativePath, longerSide * screenPixelsPerUnit / naturalSide);
+    sprite->texture = Assets::LoadTexture(relativePath, longerSide * screenPixelsPerUnit / ownSide);
     const int side = std::max(sprite->texture->Width(), sprite->texture->Height());
     sprite->pixelsPerUnit = static_cast<float>(side) / longerSide;
     sprite->pivot = pivot;

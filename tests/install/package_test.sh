@@ -15,9 +15,10 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log" ||
 deb=$work/out/lettertrain_${version}_amd64.deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(ls "$work/out")"
 
-# The libraries come from dpkg-shlibdeps, the font from the package's own list.
+# The libraries come from dpkg-shlibdeps, the font and libcurl (loaded at run
+# time) from the package's own list.
 depends=$(dpkg-deb -f "$deb" Depends)
-for wanted in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 fonts-sil-andika; do
+for wanted in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libcurl4 fonts-sil-andika; do
   [[ ", $depends," == *", $wanted"[\ ,]* ]] || fail "Depends lacks $wanted: $depends"
 done
 

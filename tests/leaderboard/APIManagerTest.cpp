@@ -34,7 +34,9 @@ struct LeaderboardRun {
 
     // Frames until nothing is in flight; returns how many ran.
     int Settle() {
-        run.game.world().Frame(frame); // the menu starts and logs in
+        // The menu starts, shows its first picture, and logs in on the next frame.
+        run.game.world().Frame(frame);
+        run.game.world().Frame(frame);
         return FramesUntil([this] { run.game.world().Frame(frame); },
                            [] { return HttpClient::InFlight() == 0; }, 10);
     }
@@ -63,6 +65,8 @@ TEST(APIManager, TheMenuLogsInAtEveryStartAndKeepsTheUserId) {
     EXPECT_EQ(first->updateURL, server.Address() + "user/update-level");
     EXPECT_EQ(first->leaderboardURL, server.Address() + "user/leaderboard");
 
+    lb.run.game.world().Frame(frame);
+    EXPECT_EQ(HttpClient::InFlight(), 0u) << "the first picture does not wait for the login";
     lb.Settle();
     EXPECT_EQ(lb.StoredUserId(), "42");
     EXPECT_EQ(GameSubscriptionStatus::Shared().userId, "42");

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/Material.h"
+#include "engine/render/PaintQueue.h"
 #include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "menu/MenuRun.h"
@@ -23,6 +24,17 @@ TEST(MainMenu, AFirstRunPlaysTheIntroAndTheAvatarChoice) {
     MenuRun run(Gender::NONE, 0);
     EXPECT_EQ(run.RunScript("menu_first_run.txt"), 0) << run.errors();
     EXPECT_EQ(GameSubscriptionStatus::Shared().gender, Gender::GIRL);
+}
+
+// The first picture of a run waits only for the pictures it shows: those
+// of the hidden panels are painted once it has been drawn.
+TEST(MainMenu, TheFirstPictureWaitsOnlyForThePicturesItShows) {
+    MenuRun run(Gender::NONE, 0);
+    EXPECT_GT(PaintQueue::HeldCount(), 20);
+    run.Frames(1.0 / 60);
+    EXPECT_GT(PaintQueue::HeldCount(), 20) << "held until the first picture is drawn";
+    run.Frames(1.0 / 60);
+    EXPECT_EQ(PaintQueue::HeldCount(), 0);
 }
 
 TEST(MainMenu, TheColourGradingIsOffDuringTheIntro) {

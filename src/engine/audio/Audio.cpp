@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -15,7 +16,11 @@ constexpr int minimumChannels = 16;
 
 bool Audio::Open(bool withDevice) {
     Close();
-    if (!withDevice) return true;
+    return !withDevice || OpenDevice();
+}
+
+bool Audio::OpenDevice() {
+    if (hasDevice) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warn(std::string("Audio: no sound device (") + SDL_GetError() + ")");
         return false;
@@ -28,8 +33,10 @@ bool Audio::Open(bool withDevice) {
     // OGG decoding is only needed for OGG clips; a WAV-only run works without it.
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         Log::Debug(std::string("Audio: no OGG decoder (") + Mix_GetError() + ")");
-    Mix_AllocateChannels(std::max<int>(minimumChannels, static_cast<int>(channelsInUse.size())));
+    Mix_AllocateChannels(std::max<int>(minimumChannels, static_cast<int>(players.size())));
     hasDevice = true;
+    for (AudioSource* player : players)
+        if (player) player->MoveOntoDevice();
     return true;
 }
 
@@ -61,13 +68,13 @@ bool Audio::ConsumePlayed(const std::string& nameOrGroup) {
     return found;
 }
 
-int Audio::AcquireChannel() {
-    auto free = std::find(channelsInUse.begin(), channelsInUse.end(), false);
-    const int channel = static_cast<int>(free - channelsInUse.begin());
-    if (free == channelsInUse.end())
-        channelsInUse.push_back(true);
+int Audio::AcquireChannel(AudioSource* player) {
+    auto free = std::find(players.begin(), players.end(), nullptr);
+    const int channel = static_cast<int>(free - players.begin());
+    if (free == players.end())
+        players.push_back(player);
     else
-        *free = true;
+        *free = player;
     if (hasDevice) {
         const int allocated = Mix_AllocateChannels(-1);
         if (channel >= allocated) Mix_AllocateChannels(std::max(channel + 1, 2 * allocated));
@@ -77,7 +84,7 @@ int Audio::AcquireChannel() {
 
 void Audio::ReleaseChannel(int channel) {
     if (hasDevice) Mix_HaltChannel(channel);
-    channelsInUse[static_cast<size_t>(channel)] = false;
+    players[static_cast<size_t>(channel)] = nullptr;
 }
 
 void Audio::Record(SoundPlay play) {

@@ -23,6 +23,10 @@ class Audio {
     // runs. When the device cannot be opened it logs one line and returns
     // false, and the run goes on silently as if headless.
     static bool Open(bool withDevice);
+    // Opens the device for a run that started without one (so that its first
+    // picture did not wait for it); the sounds playing then on the clock
+    // alone start on it from their beginning. Fails as Open does.
+    static bool OpenDevice();
     // Closes the device and forgets the loaded clips. The record stays.
     static void Close();
     static bool HasDevice() { return hasDevice; }
@@ -40,14 +44,14 @@ class Audio {
     friend class AudioSource;
 
     // Mixer channels, one per audio player; freed ones are handed out again.
-    static int AcquireChannel();
+    static int AcquireChannel(AudioSource* player);
     static void ReleaseChannel(int channel);
     // Adds a play to the record and logs it.
     static void Record(SoundPlay play);
 
     static inline bool hasDevice = false;
     static inline const AudioSource* musicPlayer = nullptr; // whose streamed clip the mixer plays
-    static inline std::vector<bool> channelsInUse;
+    static inline std::vector<AudioSource*> players;        // by channel; null: free
     static inline std::vector<SoundPlay> playLog;
     static inline size_t consumed = 0; // plays already looked at by ConsumePlayed
 };

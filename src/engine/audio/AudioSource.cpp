@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
-AudioSource::AudioSource() : channel(Audio::AcquireChannel()) {}
+AudioSource::AudioSource() : channel(Audio::AcquireChannel(this)) {}
 
 AudioSource::~AudioSource() {
     if (HasMusic()) Stop();
@@ -31,27 +31,31 @@ void AudioSource::Play() {
     playing = clip;
     playingLoop = loop;
     startTime = Time::time;
-    if (clip->IsStreamed()) {
-        Mix_Music* music = clip->Music();
-        onDevice = music != nullptr;
+    if (!StartOnDevice()) return;
+    Audio::Record({Time::time, gameObject->Path(), clip->name, clip->group});
+}
+
+bool AudioSource::StartOnDevice() {
+    if (playing->IsStreamed()) {
+        onDevice = playing->Music() != nullptr;
         if (onDevice) Audio::musicPlayer = this;
     } else {
-        onDevice = clip->Chunk() != nullptr;
+        onDevice = playing->Chunk() != nullptr;
     }
-    if (onDevice) {
-        ApplyVolume();
-        const int loops = loop ? -1 : 0;
-        const int started = playing->IsStreamed()
-                                ? Mix_PlayMusic(playing->Music(), loops)
-                                : Mix_PlayChannel(channel, playing->Chunk(), loops);
-        if (started < 0) {
-            Log::Warn("Audio player " + gameObject->Path() + " cannot play " + clip->name + " (" +
-                      Mix_GetError() + ")");
-            Stop();
-            return;
-        }
-    }
-    Audio::Record({Time::time, gameObject->Path(), clip->name, clip->group});
+    if (!onDevice) return true;
+    ApplyVolume();
+    const int loops = playingLoop ? -1 : 0;
+    const int started = playing->IsStreamed() ? Mix_PlayMusic(playing->Music(), loops)
+                                              : Mix_PlayChannel(channel, playing->Chunk(), loops);
+    if (started >= 0) return true;
+    Log::Warn("Audio player " + gameObject->Path() + " cannot play " + playing->name + " (" +
+              Mix_GetError() + ")");
+    Stop();
+    return false;
+}
+
+void AudioSource::MoveOntoDevice() {
+    if (playing && !onDevice && IsPlaying()) StartOnDevice();
 }
 
 bool AudioSource::HasMusic() const {

@@ -43,6 +43,13 @@ class AudioSource : public Component {
     void OnDisable() override;
 
   private:
+    friend class Audio;
+
+    // Starts the current play on the mixer, when there is a device and the
+    // clip has samples; false (logged, stopped) when the mixer refuses it.
+    bool StartOnDevice();
+    // A play going on the clock alone goes on the device that has opened.
+    void MoveOntoDevice();
     void ApplyVolume() const;
     // The current play is a streamed clip and the mixer still plays it for
     // this player (a later streamed play elsewhere takes the stream over).

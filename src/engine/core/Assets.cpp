@@ -8,11 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/SvgPicture.h"
 #include "engine/render/Font.h"
 
 namespace {
@@ -35,22 +35,6 @@ bool IsSvg(const std::string& path) {
     return extension == ".svg";
 }
 
-// The painted picture on a surface of exactly w x h, cut or padded with
-// clear pixels at its right and bottom. SDL_image rounds a scaled SVG's size
-// up from a float product, so some sizes come out a pixel larger (or, with
-// uneven scales, smaller) than asked.
-SDL_Surface* ToSize(SDL_Surface* painted, int w, int h) {
-    if (!painted || (painted->w == w && painted->h == h)) return painted;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (out) {
-        SDL_FillRect(out, nullptr, 0);
-        SDL_SetSurfaceBlendMode(painted, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(painted, nullptr, out, nullptr);
-    }
-    SDL_FreeSurface(painted);
-    return out;
-}
-
 // An SVG at its own size, or scaled (the first reading gives the size).
 SDL_Surface* LoadSvg(const std::string& file, float scale) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -61,36 +45,10 @@ SDL_Surface* LoadSvg(const std::string& file, float scale) {
         const int h = std::max(1, static_cast<int>(std::lround(surface->h * scale)));
         SDL_FreeSurface(surface);
         SDL_RWseek(rw, 0, RW_SEEK_SET);
-        surface = ToSize(IMG_LoadSizedSVG_RW(rw, w, h), w, h);
+        surface = SvgPicture::ToSize(IMG_LoadSizedSVG_RW(rw, w, h), w, h);
     }
     SDL_RWclose(rw);
     return surface;
-}
-
-// The pixel size an SVG declares on its root element (width="W" height="H",
-// plain numbers or px), without painting it; false when it declares none.
-bool SvgSize(const std::string& file, int& width, int& height) {
-    std::ifstream in(file, std::ios::binary);
-    std::string head(4096, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
-    const size_t open = head.find("<svg");
-    const size_t close = head.find('>', open);
-    if (open == std::string::npos || close == std::string::npos) return false;
-    const std::string tag = head.substr(open, close - open);
-    auto attribute = [&](const char* name, int& out) {
-        const std::string key = std::string(" ") + name + "=\"";
-        const size_t at = tag.find(key);
-        if (at == std::string::npos) return false;
-        const char* start = tag.c_str() + at + key.size();
-        char* end = nullptr;
-        const double value = std::strtod(start, &end);
-        if (end == start || (*end != '"' && std::string(end, 3) != "px\"") || value < 1)
-            return false;
-        out = static_cast<int>(std::lround(value));
-        return true;
-    };
-    return attribute("width", width) && attribute("height", height);
 }
 
 // The text's picture cut down to its ink, with `margin` clear pixels round it.
@@ -163,19 +121,16 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, fl
     std::shared_ptr<Texture> texture;
     const std::string file = Path(relativePath);
     int w = 0, h = 0;
-    if (svg && SvgSize(file, w, h)) {
-        // Painted on its own thread while the scene goes on being built.
+    if (svg && SvgPicture::DeclaredSize(file, w, h)) {
+        // Painted on the paint queue while the scene goes on being built.
         w = std::max(1, static_cast<int>(std::lround(w * scale)));
         h = std::max(1, static_cast<int>(std::lround(h * scale)));
         texture = std::make_shared<Texture>(
             w, h,
             [file, w, h]() -> SDL_Surface* {
-                SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-                if (!rw) return nullptr;
-                SDL_Surface* painted = IMG_LoadSizedSVG_RW(rw, w, h);
-                SDL_RWclose(rw);
+                SDL_Surface* painted = SvgPicture::Paint(file, w, h);
                 if (!painted) Log::Warn("Could not paint the picture " + file);
-                return ToSize(painted, w, h);
+                return painted;
             },
             relativePath);
         cached = texture;
@@ -191,6 +146,14 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, fl
     }
     cached = texture;
     return texture;
+}
+
+Vector2 Assets::PictureSize(const std::string& relativePath) {
+    int w = 0, h = 0;
+    if (IsSvg(relativePath) && SvgPicture::DeclaredSize(Path(relativePath), w, h))
+        return {static_cast<float>(w), static_cast<float>(h)};
+    const auto picture = LoadTexture(relativePath);
+    return {static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
 }
 
 void Assets::FinishPainting() {

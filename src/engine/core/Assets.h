@@ -25,6 +25,9 @@ class Assets {
     // (each scale loaded once); the scale does nothing for other pictures.
     static std::shared_ptr<Texture> LoadTexture(const std::string& relativePath,
                                                 float svgScale = 1);
+    // The size in pixels LoadTexture(relativePath) gives, read without
+    // painting an SVG that declares its size.
+    static Vector2 PictureSize(const std::string& relativePath);
     // A sprite of a whole picture (a new sprite sharing the loaded texture).
     static std::shared_ptr<Sprite> LoadSprite(const std::string& relativePath,
                                               float pixelsPerUnit = 100,

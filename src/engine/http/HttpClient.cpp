@@ -1,13 +1,12 @@
 #include "engine/http/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <map>
 #include <memory>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/http/CurlLibrary.h"
 
 namespace {
 
@@ -31,12 +30,18 @@ Transfers& State() {
     return transfers;
 }
 
+// The library, once it is loaded and started; null when it cannot be.
+const CurlLibrary* Curl() {
+    static const CurlLibrary* curl = [] {
+        const CurlLibrary* loaded = CurlLibrary::Get();
+        return loaded && loaded->globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK ? loaded : nullptr;
+    }();
+    return curl;
+}
+
 CURLM* Multi() {
     Transfers& state = State();
-    if (!state.multi) {
-        static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        if (initialised) state.multi = curl_multi_init();
-    }
+    if (!state.multi && Curl()) state.multi = Curl()->multiInit();
     return state.multi;
 }
 
@@ -50,8 +55,8 @@ size_t KeepBody(char* data, size_t size, size_t count, void* user) {
 }
 
 void Forget(CURL* easy) {
-    curl_multi_remove_handle(State().multi, easy);
-    curl_easy_cleanup(easy);
+    Curl()->multiRemoveHandle(State().multi, easy);
+    Curl()->easyCleanup(easy);
 }
 
 } // namespace
@@ -88,7 +93,7 @@ void HttpClient::PostForm(const std::string& url, const FormFields& fields, Repl
     // Replies that came in since the last frame reach their handlers first thing.
     World::AddFrameService(&HttpClient::Poll);
     CURLM* multi = Multi();
-    CURL* easy = multi ? curl_easy_init() : nullptr;
+    CURL* easy = multi ? Curl()->easyInit() : nullptr;
     if (!easy) {
         Log::Warn("No request to " + url + ": the HTTP library could not start");
         if (onFailure) onFailure();
@@ -102,19 +107,22 @@ void HttpClient::PostForm(const std::string& url, const FormFields& fields, Repl
     request->onReply = std::move(onReply);
     request->onFailure = std::move(onFailure);
 
-    curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->form.c_str());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->form.size()));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, state.limits.connectMilliseconds);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, state.limits.exchangeMilliseconds);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "lettertrain/" LETTERTRAIN_VERSION);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, KeepBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+    const auto set = [&](CURLoption option, auto value) {
+        Curl()->easySetopt(easy, option, value);
+    };
+    set(CURLOPT_URL, request->url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_POSTFIELDS, request->form.c_str());
+    set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request->form.size()));
+    set(CURLOPT_CONNECTTIMEOUT_MS, state.limits.connectMilliseconds);
+    set(CURLOPT_TIMEOUT_MS, state.limits.exchangeMilliseconds);
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_USERAGENT, "lettertrain/" LETTERTRAIN_VERSION);
+    set(CURLOPT_WRITEFUNCTION, KeepBody);
+    set(CURLOPT_WRITEDATA, request.get());
 
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    if (Curl()->multiAddHandle(multi, easy) != CURLM_OK) {
+        Curl()->easyCleanup(easy);
         Log::Warn("No request to " + url + ": the HTTP library refused it");
         if (request->onFailure) request->onFailure();
         return;
@@ -126,17 +134,17 @@ void HttpClient::Poll() {
     Transfers& state = State();
     if (state.requests.empty()) return;
     int running = 0;
-    curl_multi_perform(state.multi, &running);
+    Curl()->multiPerform(state.multi, &running);
 
     // The ended exchanges are taken out first: a handler may start a new
     // request or reset the client.
     std::vector<std::pair<std::unique_ptr<Request>, bool>> ended;
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(state.multi, &left)) {
+    while (CURLMsg* message = Curl()->multiInfoRead(state.multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         CURL* easy = message->easy_handle;
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl()->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         const CURLcode result = message->data.result;
         auto found = state.requests.find(easy);
         std::unique_ptr<Request> request = std::move(found->second);
@@ -146,7 +154,7 @@ void HttpClient::Poll() {
         if (!replied)
             Log::Info("Request to " + request->url + " failed: " +
                       (result == CURLE_OK ? "status " + std::to_string(status)
-                                          : std::string(curl_easy_strerror(result))));
+                                          : std::string(Curl()->easyStrerror(result))));
         ended.emplace_back(std::move(request), replied);
     }
     for (auto& [request, replied] : ended) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PaintQueue.h"
 
 namespace {
 SDL_Surface* AsRgba(SDL_Surface* surface) {
@@ -34,8 +35,7 @@ Texture::Texture(SDL_Surface* s, std::string name_)
 }
 
 Texture::Texture(int w, int h, std::function<SDL_Surface*()> paint, std::string name_)
-    : painting(
-          std::async(std::launch::async, [paint = std::move(paint)] { return AsRgba(paint()); })),
+    : painting(PaintQueue::Submit([paint = std::move(paint)] { return AsRgba(paint()); })),
       surface(nullptr), width(w), height(h), name(std::move(name_)), id(++lastId) {
     ++liveTextures;
 }
@@ -44,13 +44,14 @@ Texture::~Texture() {
     --liveTextures;
     ReleaseNative();
     ReleaseGraded();
-    Ready();
+    if (painting) painting->Drop();
     if (surface) SDL_FreeSurface(surface);
 }
 
 void Texture::Ready() const {
-    if (!painting.valid()) return;
-    surface = painting.get();
+    if (!painting) return;
+    surface = painting->Take();
+    painting.reset();
     if (surface && (surface->w != width || surface->h != height)) {
         Log::Warn("The picture " + name + " was painted at " + std::to_string(surface->w) + "x" +
                   std::to_string(surface->h) + " instead of " + std::to_string(width) + "x" +

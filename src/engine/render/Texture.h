@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 
 struct SDL_Surface;
 struct SDL_Texture;
+class PaintJob;
 struct SDL_Renderer;
 
 // A picture in memory. The pixels stay in a surface (sizes, pixel reads for
@@ -20,10 +20,11 @@ class Texture {
   public:
     // Takes ownership of the surface (any format; kept as RGBA32).
     explicit Texture(SDL_Surface* surface, std::string name = {});
-    // A picture of a known size painted by `paint` on another thread; its
+    // A picture of a known size painted by `paint` on the PaintQueue; its
     // pixels are waited for when first needed, so that a scene's pictures
-    // are painted side by side while it is built. `paint` returns a surface
-    // of that size (or null: the picture stays transparent).
+    // are painted side by side while it is built, and never painted when it
+    // goes before. `paint` returns a surface of that size (or null: the
+    // picture stays transparent).
     Texture(int width, int height, std::function<SDL_Surface*()> paint, std::string name);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -65,7 +66,7 @@ class Texture {
     // Takes the painted surface, once, in RGBA32 at the promised size.
     void Ready() const;
 
-    mutable std::future<SDL_Surface*> painting;
+    mutable std::shared_ptr<PaintJob> painting;
     mutable SDL_Surface* surface;
     SDL_Surface* graded = nullptr; // the pixels in gradedIn, when asked for
     ColorGrade gradedIn;

@@ -41,6 +41,17 @@ void ResetEngineStatics() {
     SkeletonData::Clear();
 }
 
+// Whether this run opens its sound device once its first picture is shown.
+bool deviceDue = false;
+
+// A frame service: frame 1 has drawn and shown the first picture by the
+// time frame 2 starts.
+void OpenDeviceWhenDue() {
+    if (!deviceDue || Time::frameCount < 2) return;
+    deviceDue = false;
+    Audio::OpenDevice();
+}
+
 std::unique_ptr<Backend> MakeBackend(World& world, const RunSettings& settings) {
     if (settings.display == DisplayMode::Headless)
         return std::make_unique<HeadlessBackend>(world, settings.width, settings.height);
@@ -68,8 +79,11 @@ RunContext::RunContext(const RunSettings& settings, const GameEntry& game,
     const RunSettings run = KeptSettings::Settle(settings, GetStore());
     const bool headless = run.display == DisplayMode::Headless;
     if (!headless && *run.mute) Log::Info("Sound is off: muted (--unmute turns it on)");
-    // Without a device the game runs silent; Audio says why.
-    Audio::Open(!headless && !*run.mute);
+    // The sound device opens after the first picture, which does not wait
+    // for it; without one the game runs silent, and Audio says why.
+    Audio::Open(false);
+    deviceDue = !headless && !*run.mute;
+    if (deviceDue) World::AddFrameService(&OpenDeviceWhenDue);
     world = std::make_unique<World>();
     backend = MakeBackend(*world, run);
     if (!backend) {
@@ -82,6 +96,7 @@ RunContext::RunContext(const RunSettings& settings, const GameEntry& game,
 
 RunContext::~RunContext() {
     EndWorld();
+    deviceDue = false;
     Audio::Close();
     GetStore().Close();
     ResetEngineStatics();

@@ -38,9 +38,11 @@ class RunContext {
     using PrepareStore = std::function<void(Store&)>;
 
     // Opens the store (settings.storePath, or Store::DefaultPath()), the audio
-    // (a device unless headless) and the window or offscreen frame, then
-    // registers the game's scenes and builds the first one. Without a window
-    // (its reason logged) the run has no world: see Started.
+    // and the window or offscreen frame, then registers the game's scenes and
+    // builds the first one. The sound device (none when headless or muted)
+    // opens at the start of the second frame, once the first picture is
+    // shown. Without a window (its reason logged) the run has no world: see
+    // Started.
     RunContext(const RunSettings& settings, const GameEntry& game,
                const PrepareStore& prepare = {});
     ~RunContext();

@@ -299,6 +299,43 @@ TEST_F(AudioTest, WithADeviceClipsAreDecodedAndPlayOnTheirChannels) {
     EXPECT_EQ(Audio::PlayLog().size(), 1u) << "plays are recorded with a device too";
 }
 
+// A run opens its device once its first picture is shown: what started
+// before then plays on it from its beginning, and what is over stays over.
+TEST_F(AudioTest, SoundsStartedBeforeTheDeviceOpensPlayOnItOnceItOpens) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    WriteWav(dir / "prompt.wav", 0.5, 44100);
+    WriteWav(dir / "click.wav", 0.02, 44100);
+    WriteWav(dir / "song.wav", 0.5, 44100);
+    auto prompt = AudioClip::Load((dir / "prompt.wav").string());
+    auto click = AudioClip::Load((dir / "click.wav").string());
+    auto song = AudioClip::Load((dir / "song.wav").string(), true);
+    AudioSource* voice = Player("voice", prompt);
+    AudioSource* tap = Player("tap", click);
+    AudioSource* music = Player("music", song);
+    AudioSource* idle = Player("idle", prompt);
+    music->loop = true;
+    music->SetVolume(0.5f);
+    for (AudioSource* player : {voice, tap, music})
+        player->Play();
+    Frames(3); // the click is over on the clock, the prompt is not
+    EXPECT_FALSE(prompt->IsDecoded());
+
+    ASSERT_TRUE(Audio::OpenDevice());
+    EXPECT_NE(Mix_Playing(voice->Channel()), 0);
+    EXPECT_TRUE(voice->IsPlaying());
+    EXPECT_EQ(Mix_Playing(tap->Channel()), 0);
+    EXPECT_FALSE(tap->IsPlaying());
+    EXPECT_EQ(Mix_Playing(idle->Channel()), 0);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64) << "with its volume";
+    EXPECT_EQ(Audio::PlayLog().size(), 3u) << "each play recorded once";
+    EXPECT_TRUE(Audio::OpenDevice()) << "opening it again changes nothing";
+    EXPECT_EQ(logged, std::vector<std::string>{});
+    voice->Stop();
+    music->Stop();
+}
+
 // Music is streamed: its clip is never decoded whole, its volume and gain go
 // to the mixer's music stream, and a later streamed play takes the stream
 // over from the player that had it.

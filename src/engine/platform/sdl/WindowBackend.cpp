@@ -248,8 +248,9 @@ float WindowBackend::FrameTime() {
     // Renderers may claim vsync and not wait for it (SDL's software renderer,
     // OpenGL on a virtual display), so a frame that ends early sleeps out its
     // time rather than drawing the next at once; a present that waits for
-    // the display leaves nothing to sleep.
-    if (since() < targetFrameTime)
+    // the display leaves nothing to sleep. The first frame, which shows the
+    // window, goes at once.
+    if (shown && since() < targetFrameTime)
         SDL_Delay(static_cast<Uint32>((targetFrameTime - since()) * 1000));
     return static_cast<float>(std::min(since(), maxFrameTime));
 }
