@@ -44,19 +44,19 @@ class Screen:
         self.width, self.height = width, height
 
     def shows_picture(self):
-        image = x11.XGetImage(self.display, self.root, 0, 0, self.width, self.height,
-                              ALL_PLANES, Z_PIXMAP)
-        if not image:
-            return False
-        try:
-            for fx in (0.25, 0.5, 0.75):
-                for fy in (0.25, 0.5, 0.75):
-                    pixel = x11.XGetPixel(image, int(self.width * fx), int(self.height * fy))
-                    if pixel & 0xFFFFFF not in (0, 0xFFFFFF):
-                        return True
-            return False
-        finally:
-            x11.XDestroyImage(image)
+        # Nine single pixels, not the whole screen: reading a full frame from
+        # the X server takes milliseconds and holds up the game's own drawing.
+        for fx in (0.25, 0.5, 0.75):
+            for fy in (0.25, 0.5, 0.75):
+                image = x11.XGetImage(self.display, self.root, int(self.width * fx),
+                                      int(self.height * fy), 1, 1, ALL_PLANES, Z_PIXMAP)
+                if not image:
+                    continue
+                pixel = x11.XGetPixel(image, 0, 0)
+                x11.XDestroyImage(image)
+                if pixel & 0xFFFFFF not in (0, 0xFFFFFF):
+                    return True
+        return False
 
 
 def cpu_ticks(pid):
