@@ -12,6 +12,15 @@
 
 namespace {
 constexpr int minimumChannels = 16;
+// The mixer holds every decoded clip in its device's format. Every clip the
+// build makes (voices, music, effects) is 16-bit mono at 22050 Hz, so a
+// device in that format keeps them as they are in their files, where a
+// 44.1 kHz stereo one would hold each four times over. The format is asked
+// for exactly: SDL converts the mixed stream for the sound card as it plays.
+constexpr int clipRate = 22050;
+constexpr Uint16 clipFormat = AUDIO_S16SYS;
+constexpr int clipChannels = 1;
+constexpr int bufferFrames = 512; // about 23 ms at that rate
 } // namespace
 
 bool Audio::Open(bool withDevice) {
@@ -25,7 +34,7 @@ bool Audio::OpenDevice() {
         Log::Warn(std::string("Audio: no sound device (") + SDL_GetError() + ")");
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudioDevice(clipRate, clipFormat, clipChannels, bufferFrames, nullptr, 0) != 0) {
         Log::Warn(std::string("Audio: the sound device does not open (") + Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -19,7 +19,7 @@ struct SoundPlay {
 // with or without a device.
 class Audio {
   public:
-    // Opens the mixer on a device (44.1 kHz, stereo), or nothing for headless
+    // Opens the mixer on a device (in the clips' own format), or nothing for headless
     // runs. When the device cannot be opened it logs one line and returns
     // false, and the run goes on silently as if headless.
     static bool Open(bool withDevice);
