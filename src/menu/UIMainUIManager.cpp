@@ -95,9 +95,11 @@ void UIMainUIManager::Start() {
 
 Routine UIMainUIManager::LogIn() {
     // After the menu's first picture: the first request loads and starts the
-    // HTTP library.
+    // HTTP library. With the leaderboard off nothing is sent, so the device
+    // id (a keyed hash, which loads the crypto library's tables) is not made
+    // either.
     co_await NextFrame();
-    if (!APIManager::instance) co_return;
+    if (!APIManager::instance || APIManager::instance->serverURL.empty()) co_return;
     // The reply may come after the child has left the menu for a game; it
     // is kept all the same.
     APIManager::instance->Login([](const LoginMessage& reply) { SetUserId(reply.data.userId); },
