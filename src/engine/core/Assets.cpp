@@ -51,26 +51,44 @@ SDL_Surface* LoadSvg(const std::string& file, float scale) {
     return surface;
 }
 
-// The text's picture cut down to its ink, with `margin` clear pixels round it.
-std::shared_ptr<Texture> CropToInk(const Texture& picture, int margin, std::string name) {
-    int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.PixelAt(x, y).a > 0) {
+// The text's picture (RGBA32, taken) cut down to its ink, with `margin`
+// clear pixels round it.
+SDL_Surface* CropToInk(SDL_Surface* picture, int margin) {
+    int left = picture->w, top = picture->h, right = -1, bottom = -1;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0; x < picture->w; ++x)
+            if (row[x * 4 + 3] > 0) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    if (right < 0) return Texture::Filled(2 * margin, 2 * margin, Color(1, 1, 1, 0), name);
-    SDL_Rect ink{left, top, right - left + 1, bottom - top + 1};
+    }
+    const SDL_Rect ink =
+        right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ink.w + 2 * margin, ink.h + 2 * margin, 32,
                                                       SDL_PIXELFORMAT_RGBA32);
-    if (!out) return Placeholder(name);
-    SDL_Rect at{margin, margin, ink.w, ink.h};
-    SDL_SetSurfaceBlendMode(picture.Surface(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(picture.Surface(), &ink, out, &at);
-    return std::make_shared<Texture>(out, std::move(name));
+    if (out) {
+        SDL_FillRect(out, nullptr, 0);
+        SDL_Rect at{margin, margin, ink.w, ink.h};
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+        if (ink.w > 0) SDL_BlitSurface(picture, &ink, out, &at);
+    }
+    SDL_FreeSurface(picture);
+    return out;
+}
+
+// One letter in white at a pixel size, cropped to its ink; null when the
+// font cannot draw it.
+SDL_Surface* PaintLetter(const std::string& letter, int pixelSize) {
+    SDL_Surface* text = Font::Get(pixelSize)->Paint(letter);
+    if (text && text->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(text);
+        text = converted;
+    }
+    return text ? CropToInk(text, std::max(2, pixelSize / 20)) : nullptr;
 }
 
 std::string Utf8(char32_t c) {
@@ -136,9 +154,12 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, fl
         cached = texture;
         return texture;
     }
-    SDL_Surface* surface = svg ? LoadSvg(file, scale) : IMG_Load(file.c_str());
+    const Texture::Painter paint = [file, svg, scale] {
+        return svg ? LoadSvg(file, scale) : IMG_Load(file.c_str());
+    };
+    SDL_Surface* surface = paint();
     if (surface && surface->w > 0 && surface->h > 0) {
-        texture = std::make_shared<Texture>(surface, relativePath);
+        texture = std::make_shared<Texture>(surface, paint, relativePath);
     } else {
         if (surface) SDL_FreeSurface(surface);
         Log::Warn("Could not load the picture " + file + ": " + IMG_GetError());
@@ -158,7 +179,7 @@ Vector2 Assets::PictureSize(const std::string& relativePath) {
 
 void Assets::FinishPainting() {
     for (auto& [key, cached] : textures)
-        if (auto texture = cached.lock()) texture->Surface();
+        if (auto texture = cached.lock()) texture->FinishPainting();
 }
 
 std::shared_ptr<Sprite> Assets::LoadSprite(const std::string& relativePath, float pixelsPerUnit,
@@ -174,9 +195,11 @@ std::shared_ptr<Texture> Assets::LetterPicture(const std::string& letter, int pi
     auto& cached = letters[{letter, pixelSize}];
     if (auto loaded = cached.lock()) return loaded;
     const std::string name = "letter " + letter + " " + std::to_string(pixelSize);
-    const std::shared_ptr<Texture> text = Font::Get(pixelSize)->Render(letter);
+    SDL_Surface* ink = PaintLetter(letter, pixelSize);
     std::shared_ptr<Texture> picture =
-        text ? CropToInk(*text, std::max(2, pixelSize / 20), name) : Placeholder(name);
+        ink ? std::make_shared<Texture>(
+                  ink, [letter, pixelSize] { return PaintLetter(letter, pixelSize); }, name)
+            : Placeholder(name);
     cached = picture;
     return picture;
 }

@@ -49,7 +49,7 @@ std::shared_ptr<Font> Font::Get(int pixelSize, bool bold) {
         ttf = TTF_OpenFont(file.c_str(), pixelSize);
         if (!ttf) Log::Error("Could not open the font " + file + ": " + TTF_GetError());
     }
-    font.reset(new Font(ttf, pixelSize));
+    font.reset(new Font(ttf, pixelSize, bold));
     return font;
 }
 
@@ -57,7 +57,7 @@ void Font::Clear() {
     Fonts().clear();
 }
 
-Font::Font(void* ttf_, int size) : ttf(ttf_), pixelSize(size) {}
+Font::Font(void* ttf_, int size, bool bold_) : ttf(ttf_), pixelSize(size), bold(bold_) {}
 
 Font::~Font() {
     if (ttf) TTF_CloseFont(Ttf(ttf));
@@ -65,6 +65,16 @@ Font::~Font() {
 
 std::shared_ptr<Texture> Font::Render(const std::string& utf8, int wrapWidth,
                                       TextAlign align) const {
+    SDL_Surface* first = Paint(utf8, wrapWidth, align);
+    if (!first) return nullptr;
+    // Painted again, after a grade, with the font of the same size and weight.
+    const int size = pixelSize;
+    const bool heavy = bold;
+    return std::make_shared<Texture>(
+        first, [=] { return Font::Get(size, heavy)->Paint(utf8, wrapWidth, align); }, utf8);
+}
+
+SDL_Surface* Font::Paint(const std::string& utf8, int wrapWidth, TextAlign align) const {
     if (!ttf || utf8.empty()) return nullptr;
     TTF_SetFontWrappedAlign(Ttf(ttf), align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                       : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -72,11 +82,8 @@ std::shared_ptr<Texture> Font::Render(const std::string& utf8, int wrapWidth,
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(Ttf(ttf), utf8.c_str(), SDL_Color{255, 255, 255, 255},
                                        static_cast<Uint32>(std::max(wrapWidth, 0)));
-    if (!surface) {
-        Log::Error("Could not draw the text \"" + utf8 + "\": " + TTF_GetError());
-        return nullptr;
-    }
-    return std::make_shared<Texture>(surface, utf8);
+    if (!surface) Log::Error("Could not draw the text \"" + utf8 + "\": " + TTF_GetError());
+    return surface;
 }
 
 Vector2 Font::Measure(const std::string& utf8) const {

@@ -34,39 +34,66 @@ Texture::Texture(SDL_Surface* s, std::string name_)
     }
 }
 
-Texture::Texture(int w, int h, std::function<SDL_Surface*()> paint, std::string name_)
-    : painting(PaintQueue::Submit([paint = std::move(paint)] { return AsRgba(paint()); })),
-      surface(nullptr), width(w), height(h), name(std::move(name_)), id(++lastId) {
+Texture::Texture(int w, int h, Painter paint, std::string name_)
+    : painting(PaintQueue::Submit([paint] { return AsRgba(paint()); })), surface(nullptr),
+      painter(std::move(paint)), width(w), height(h), name(std::move(name_)), id(++lastId) {
     ++liveTextures;
+}
+
+Texture::Texture(SDL_Surface* s, Painter repaint, std::string name_)
+    : Texture(s, std::move(name_)) {
+    painter = std::move(repaint);
 }
 
 Texture::~Texture() {
     --liveTextures;
     ReleaseNative();
-    ReleaseGraded();
     if (painting) painting->Drop();
     if (surface) SDL_FreeSurface(surface);
+    if (plainCopy) SDL_FreeSurface(plainCopy);
+}
+
+SDL_Surface* Texture::Adopt(SDL_Surface* painted) const {
+    if (painted && (painted->w != width || painted->h != height)) {
+        Log::Warn("The picture " + name + " was painted at " + std::to_string(painted->w) + "x" +
+                  std::to_string(painted->h) + " instead of " + std::to_string(width) + "x" +
+                  std::to_string(height) + "; it stays clear");
+        SDL_FreeSurface(painted);
+        painted = nullptr;
+    }
+    if (!painted) {
+        painted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (painted) SDL_FillRect(painted, nullptr, 0);
+    }
+    return painted;
 }
 
 void Texture::Ready() const {
     if (!painting) return;
-    surface = painting->Take();
+    surface = Adopt(painting->Take());
     painting.reset();
-    if (surface && (surface->w != width || surface->h != height)) {
-        Log::Warn("The picture " + name + " was painted at " + std::to_string(surface->w) + "x" +
-                  std::to_string(surface->h) + " instead of " + std::to_string(width) + "x" +
-                  std::to_string(height) + "; it stays clear");
-        SDL_FreeSurface(surface);
-        surface = nullptr;
+}
+
+void Texture::FinishPainting() const {
+    Ready();
+}
+
+void Texture::MakePlain() const {
+    if (pixelsIn.IsNeutral() || !surface) return;
+    // Into the same surface, so that whoever holds it sees the plain pixels.
+    SDL_Surface* from = plainCopy ? plainCopy : painter ? Adopt(AsRgba(painter())) : nullptr;
+    if (from) {
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(from, nullptr, surface, nullptr);
+        SDL_FreeSurface(from);
     }
-    if (!surface) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        if (surface) SDL_FillRect(surface, nullptr, 0);
-    }
+    plainCopy = nullptr;
+    pixelsIn = {};
 }
 
 SDL_Surface* Texture::Surface() const {
     Ready();
+    MakePlain();
     return surface;
 }
 
@@ -111,7 +138,7 @@ PixelRect Texture::InkBounds() const {
 }
 
 Color Texture::PixelAt(int x, int y) const {
-    Ready();
+    Surface();
     if (!surface || x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
     const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
     const Uint8* p = row + x * 4;
@@ -120,20 +147,18 @@ Color Texture::PixelAt(int x, int y) const {
 
 SDL_Surface* Texture::SurfaceIn(const ColorGrade& grade) {
     Ready();
-    if (grade.IsNeutral() || !surface) return surface;
-    if (graded && gradedIn == grade) return graded;
-    ReleaseGraded();
-    graded = SDL_DuplicateSurface(surface);
-    if (graded)
-        grade.Apply(static_cast<std::uint8_t*>(graded->pixels), graded->w, graded->h,
-                    graded->pitch);
-    gradedIn = grade;
-    return graded;
-}
-
-void Texture::ReleaseGraded() {
-    if (graded) SDL_FreeSurface(graded);
-    graded = nullptr;
+    if (!surface || grade == pixelsIn) return surface;
+    MakePlain();
+    if (grade.IsNeutral()) return surface;
+    // A picture that cannot paint itself again keeps its plain pixels.
+    if (!painter) {
+        plainCopy = SDL_DuplicateSurface(surface);
+        if (!plainCopy) return surface; // drawn plain rather than not at all
+    }
+    grade.Apply(static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h,
+                surface->pitch);
+    pixelsIn = grade;
+    return surface;
 }
 
 SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const ColorGrade& grade) {
@@ -143,8 +168,6 @@ SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const ColorGrade& grade)
     ReleaseNative();
     SDL_Surface* pixels = SurfaceIn(grade);
     native = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
-    // The renderer keeps its own copy of the graded pixels.
-    ReleaseGraded();
     nativeOwner = renderer;
     nativeSerial = serial;
     nativeIn = grade;

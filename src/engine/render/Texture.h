@@ -16,16 +16,28 @@ struct SDL_Renderer;
 // A picture in memory. The pixels stay in a surface (sizes, pixel reads for
 // effects, the software rasterizer); a renderer's copy is made the first time
 // SDL draws it.
+//
+// A picture drawn in a colour grade is graded in place, once, so that it is
+// kept once. A picture that knows how to paint itself (see the painting
+// constructors) paints its plain pixels again when they are asked for after
+// that; any other keeps a plain copy beside the graded pixels.
 class Texture {
   public:
+    // Makes a picture's pixels: a surface of its size (any format), or null.
+    using Painter = std::function<SDL_Surface*()>;
+
     // Takes ownership of the surface (any format; kept as RGBA32).
     explicit Texture(SDL_Surface* surface, std::string name = {});
     // A picture of a known size painted by `paint` on the PaintQueue; its
     // pixels are waited for when first needed, so that a scene's pictures
     // are painted side by side while it is built, and never painted when it
     // goes before. `paint` returns a surface of that size (or null: the
-    // picture stays transparent).
-    Texture(int width, int height, std::function<SDL_Surface*()> paint, std::string name);
+    // picture stays transparent), and is called again when the plain pixels
+    // are needed after a grade.
+    Texture(int width, int height, Painter paint, std::string name);
+    // Takes ownership of the surface, which `repaint` can paint again when
+    // the plain pixels are needed after a grade.
+    Texture(SDL_Surface* surface, Painter repaint, std::string name);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -46,30 +58,39 @@ class Texture {
     int Width() const { return width; }
     int Height() const { return height; }
     const std::string& Name() const { return name; }
-    // Colour of one pixel (0..width-1, 0..height-1 from the top left).
+    // Colour of one pixel of the plain picture (0..width-1, 0..height-1 from
+    // the top left).
     Color PixelAt(int x, int y) const;
+    // The plain picture's pixels.
     SDL_Surface* Surface() const;
     // The smallest rectangle holding every texel that is not fully clear
     // (empty for a clear picture); found once, when first asked.
     PixelRect InkBounds() const;
     // The pixels in a grade: the picture itself when the grade is neutral,
-    // else a graded copy, made once and kept until another grade is asked for.
+    // else the picture graded in place (once per grade it is asked in).
     SDL_Surface* SurfaceIn(const ColorGrade& grade);
     // The renderer's copy in a grade, made on first use. The copy is kept for
     // one renderer and one grade at a time and released with the texture
     // while a Graphics still draws on that renderer (see Graphics).
     SDL_Texture* NativeFor(SDL_Renderer* renderer, const ColorGrade& grade = {});
+    // Waits until the pixels are painted, when they are painted on another thread.
+    void FinishPainting() const;
 
   private:
     void ReleaseNative();
-    void ReleaseGraded();
     // Takes the painted surface, once, in RGBA32 at the promised size.
     void Ready() const;
+    // Puts the plain pixels back when they are graded.
+    void MakePlain() const;
+    // A painted surface in RGBA32 at the picture's size, else a clear one.
+    SDL_Surface* Adopt(SDL_Surface* painted) const;
 
     mutable std::shared_ptr<PaintJob> painting;
     mutable SDL_Surface* surface;
-    SDL_Surface* graded = nullptr; // the pixels in gradedIn, when asked for
-    ColorGrade gradedIn;
+    mutable ColorGrade pixelsIn; // the grade the surface's pixels are in
+    // The plain pixels of a graded picture that has no painter.
+    mutable SDL_Surface* plainCopy = nullptr;
+    Painter painter;
     SDL_Texture* native = nullptr;
     ColorGrade nativeIn;
     SDL_Renderer* nativeOwner = nullptr;
