@@ -1,5 +1,6 @@
 #include "engine/render/ColorGrading.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/OffscreenFrame.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TopLeftElement.h"
@@ -120,6 +122,45 @@ TEST(ColorGrading, NeutralSettingsKeepEveryValueAndGreysStayGrey) {
                   static_cast<int>(greys.size()));
     for (size_t i = 0; i < greys.size(); ++i)
         EXPECT_NEAR(graded[i], greys[i], 1) << i;
+}
+
+// A picture drawn in a grade is graded in place, so it is kept once; its
+// plain pixels come back for whoever reads them (copies, effects): painted
+// again when it can paint itself, else from a copy kept for that.
+TEST(ColorGrading, APictureIsGradedInPlaceAndItsPlainPixelsComeBackWhenRead) {
+    const ColorGrade look = ColorGrading().Look();
+    const Color own = Color::Hex(0x2a6fd6);
+    const auto paintOwn = [own] {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr,
+                     SDL_MapRGBA(s->format, ToByte(own.r), ToByte(own.g), ToByte(own.b), 255));
+        return s;
+    };
+    int paintings = 0;
+    Texture painted(
+        paintOwn(),
+        [&] {
+            ++paintings;
+            return paintOwn();
+        },
+        "painted");
+    const auto filled = Texture::Filled(4, 4, own);
+    const Color graded = look.Apply(own);
+    for (Texture* picture : {&painted, filled.get()}) {
+        SCOPED_TRACE(picture->Name());
+        SDL_Surface* pixels = picture->Surface();
+        ASSERT_EQ(picture->SurfaceIn(look), pixels) << "graded in place";
+        EXPECT_EQ(picture->SurfaceIn(look), pixels);
+        const auto* p = static_cast<const Uint8*>(pixels->pixels);
+        EXPECT_EQ(p[0], ToByte(graded.r));
+        EXPECT_EQ(p[2], ToByte(graded.b));
+        EXPECT_EQ(picture->PixelAt(1, 1),
+                  Color(ToByte(own.r) / 255.0f, ToByte(own.g) / 255.0f, ToByte(own.b) / 255.0f, 1))
+            << "read plain";
+        EXPECT_EQ(picture->SurfaceIn(ColorGrade{}), pixels);
+        EXPECT_EQ(p[2], ToByte(own.b)) << "drawn plain again";
+    }
+    EXPECT_EQ(paintings, 1) << "painted again once, for the plain read";
 }
 
 INSTANTIATE_DRAWING_TEST(ColorGradingTest);
