@@ -250,7 +250,10 @@ Routine ReadingAlphabetLevelManager::OnGameOver() {
     co_await Wait(0.5);
 
     const Color haloColor = characterRelease->RandomColorGeneratorFunction();
-    PlayView().HaloEffectHandler(1, characterAlphabetSprite, haloColor, true);
+    const auto haloLetter = haloLetterPixels > 0
+                                ? learningBelts->ShownAt(characterAlphabetIndex, haloLetterPixels)
+                                : characterAlphabetSprite;
+    PlayView().HaloEffectHandler(1, haloLetter, haloColor, true);
     OnAlphabetLevelStop();
     co_await Wait(1);
     co_await Wait(1);

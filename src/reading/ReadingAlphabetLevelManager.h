@@ -35,6 +35,9 @@ class ReadingAlphabetLevelManager : public Component {
     CharacterRelease* characterRelease = nullptr;
     LevelPerChar levelPerChar;
     std::shared_ptr<const LearningBelts> smallLetters, capitalLetters;
+    // The longer side in screen pixels of the finished letter in its halo;
+    // 0 shows the falling letter's own picture there.
+    float haloLetterPixels = 0;
 
     int characterIndex = 0;         // the letter chosen, 0 = A ... 25 = Z
     int characterAlphabetIndex = 0; // the letter of the attempt

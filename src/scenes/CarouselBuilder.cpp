@@ -1,5 +1,6 @@
 #include "scenes/CarouselBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -8,9 +9,12 @@
 #include "engine/core/Assets.h"
 #include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "presentation/CarousalAnimation.h"
 #include "presentation/CarousalFace.h"
+#include "scenes/LetterSceneKit.h"
+#include "scenes/UiKit.h"
 
 namespace {
 constexpr int alphabetLength = 26;
@@ -22,12 +26,24 @@ constexpr int drumOrder = 10;
 constexpr float drumHeight = -0.5f;
 constexpr float pivotHeight = -0.9f;
 constexpr float faceRadius = 1.4f;
+// The letters' pixel size at 100 pixels a unit; a letter grows to its
+// sprite's full size when it pulses.
 constexpr int letterPixelSize = 260;
+constexpr float ownPixelsPerUnit = 100;
 const Color letterColor = Color::Hex(0xd62839);
 
+float ScreenPixelsPerUnit() {
+    return static_cast<float>(Screen::height) / (2 * LetterSceneKit::cameraSize);
+}
+
+// A letter as big in the world as at letterPixelSize, painted as sharp as
+// this screen shows it.
 std::shared_ptr<Sprite> LetterSprite(char32_t letter) {
+    const float density = ScreenPixelsPerUnit() / ownPixelsPerUnit;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(letterPixelSize * density)));
     auto sprite = std::make_shared<Sprite>();
-    sprite->texture = Assets::LetterPicture(letter, letterPixelSize);
+    sprite->texture = Assets::LetterPicture(letter, pixelSize);
+    sprite->pixelsPerUnit = ownPixelsPerUnit * static_cast<float>(pixelSize) / letterPixelSize;
     return sprite;
 }
 
@@ -69,7 +85,8 @@ CarousalAnimation* BuildCarousel(World& world, GameObject* parent, CarousalView*
             carousel->carousalButtonImage = carousalButtonImage;
 
             for (int i = 0; i < CarousalAnimation::drumFrameCount; ++i)
-                carousel->carousalAnimation.push_back(Assets::LoadSprite(DrumFrame(i)));
+                carousel->carousalAnimation.push_back(
+                    UiKit::OwnSizePicture(DrumFrame(i), ScreenPixelsPerUnit()));
             GameObject* drum = world.CreateObject("carousalImage", &root);
             drum->transform.localPosition = {0, drumHeight, 0};
             carousel->carousalImage = drum->AddComponent<SpriteRenderer>();
@@ -88,8 +105,10 @@ CarousalAnimation* BuildCarousel(World& world, GameObject* parent, CarousalView*
             carousel->smallLetterPopSize =
                 sizes["smallLetterPopSize"].Number(0.1f, 1, carousel->smallLetterPopSize);
 
-            carousel->playSpriteCarosual = Assets::LoadSprite("art/ui/play.svg");
-            carousel->stopSpriteCarosual = Assets::LoadSprite("art/carousel/stop.svg");
+            // Shown on the song's button, in the interface.
+            const Vector2 button = LetterSceneKit::square;
+            carousel->playSpriteCarosual = UiKit::FittedPicture("art/ui/play.svg", button);
+            carousel->stopSpriteCarosual = UiKit::FittedPicture("art/carousel/stop.svg", button);
             carousel->alphabetSongIndex = LoadAlphabetSongIndex();
         },
         "carousal", parent);

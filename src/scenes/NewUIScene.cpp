@@ -76,6 +76,14 @@ SkeletonGraphic* AddAvatar(World& world, GameObject* parent, const std::string& 
     return avatar;
 }
 
+// A picture of the world at the size Assets::LoadSprite gives it, painted as
+// sharp as it is shown on this screen at `shownScale` times that size.
+std::shared_ptr<Sprite> WorldSprite(const std::string& path, float shownScale,
+                                    Vector2 pivot = center) {
+    const float screenPixelsPerUnit = static_cast<float>(Screen::height) / (2 * cameraHalfHeight);
+    return OwnSizePicture(path, screenPixelsPerUnit * shownScale, pivot);
+}
+
 Camera* BuildCamera(World& world) {
     GameObject* cam = world.CreateObject("Main Camera");
     cam->transform.localPosition = {0, 0, -10};
@@ -94,19 +102,21 @@ BackGroundSetup* BuildBackground(World& world, const DataField& tuning) {
 
     GameObject* backdrop = world.CreateObject("backdrop", root);
     auto* picture = backdrop->AddComponent<SpriteRenderer>();
-    picture->sprite = Assets::LoadSprite("art/backgrounds/menu.svg");
-    picture->sortingOrder = -100;
     // Fills the view, keeping its proportions; a narrower screen loses its sides.
-    const Vector2 size = picture->sprite->SizeInUnits();
+    const std::string backdropArt = "art/backgrounds/menu.svg";
+    const Vector2 size = Assets::PictureSize(backdropArt) / 100;
     const float cover = std::max(2 * halfWidth / size.x, 2 * cameraHalfHeight / size.y);
+    picture->sprite = WorldSprite(backdropArt, cover);
+    picture->sortingOrder = -100;
     backdrop->transform.localScale = {cover, cover, 1};
 
     GameObject* rainbow = world.CreateObject("rainbow", root);
     auto* arc = rainbow->AddComponent<SpriteRenderer>();
-    arc->sprite = Assets::LoadSprite("art/rainbow.svg", 100, {0.5f, 0});
+    constexpr float rainbowScale = 0.8f;
+    arc->sprite = WorldSprite("art/rainbow.svg", rainbowScale, {0.5f, 0});
     arc->sortingOrder = -90;
     rainbow->transform.localPosition = {-0.3f * halfWidth, -0.6f, 0};
-    rainbow->transform.localScale = {0.8f, 0.8f, 1};
+    rainbow->transform.localScale = {rainbowScale, rainbowScale, 1};
     setup->rainbow = rainbow;
 
     struct Balloon {
@@ -117,13 +127,15 @@ BackGroundSetup* BuildBackground(World& world, const DataField& tuning) {
                                 {-0.52f, 3.4f, 0xffd166},
                                 {0.48f, 3.0f, 0x5fb8ff},
                                 {0.8f, 2.2f, 0x7bd389}};
+    constexpr float balloonScale = 0.42f;
+    const auto balloonSprite = WorldSprite("art/balloon.svg", balloonScale);
     int n = 0;
     for (const Balloon& b : balloons) {
         GameObject* o = world.CreateObject("balloon" + std::to_string(n++), root);
         o->transform.localPosition = {b.x * halfWidth, b.y, 0};
-        o->transform.localScale = {0.42f, 0.42f, 1};
+        o->transform.localScale = {balloonScale, balloonScale, 1};
         auto* sprite = o->AddComponent<SpriteRenderer>();
-        sprite->sprite = Assets::LoadSprite("art/balloon.svg");
+        sprite->sprite = balloonSprite;
         sprite->color = Color::Hex(b.color);
         sprite->sortingOrder = -80;
         auto* drift = o->AddComponent<BallonAnimationScript>();
@@ -175,7 +187,8 @@ GameObject* BuildStartPanel(World& world, GameObject* canvas, const DataField& t
     for (int i = 0; i < 3; ++i) {
         GameObject* car = Element(world, train, std::string("wagon") + letters[i], {0, 0},
                                   {640 + 345.0f * i, 120}, {340, 240});
-        AddImage(car, Color::Hex(colors[i]), Picture("art/train/wagon.svg"), false);
+        AddImage(car, Color::Hex(colors[i]), FittedPicture("art/train/wagon.svg", {340, 240}),
+                 false);
         AddText(world, car, "letter", letters[i], center, {0, 60}, {200, 200}, 180, ink);
     }
     panel->SetActive(false);

@@ -1,6 +1,7 @@
 #include "scenes/ReadingScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/Constants.h"
@@ -10,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/core/DataFile.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/fx/EffectSettings.h"
 #include "engine/fx/ParticleSystem.h"
@@ -59,9 +61,13 @@ constexpr int handOrder = 20;
 constexpr int trailOrder = 30;
 constexpr int sparkOrder = 31;
 
-constexpr float cloudHeight = 4.6f; // objects appear from behind the clouds
-constexpr int letterPixelSize = 280;
-constexpr float fallingGap = 0.25f; // between a falling object and the buttons or the sides
+constexpr float cloudHeight = 4.6f;  // objects appear from behind the clouds
+constexpr int letterPixelSize = 280; // the size the letters' proportions are measured at
+constexpr float fallingGap = 0.25f;  // between a falling object and the buttons or the sides
+// The finished letter in its halo: its square in canvas units, and how much
+// it grows as it breathes.
+constexpr float haloLetterSize = 440;
+constexpr float haloBreath = 1.12f;
 
 // What the builders hand each other.
 struct Parts {
@@ -195,12 +201,22 @@ void WireManager(Parts& parts) {
     manager.tutorial = parts.tutorial;
     manager.characterRelease = parts.spawner;
     manager.levelPerChar = parts.data.levelPerChar;
-    // Capital letters are letterHeight high; small ones keep their size next to them.
+    // Capital letters are letterHeight high; small ones keep their size next
+    // to them. They are painted as sharp as this screen shows them.
+    const float letterHeight = parts.data.letterHeight;
+    const float screenPixelsPerUnit = static_cast<float>(Screen::height) / (2 * cameraSize);
+    const auto reference =
+        static_cast<float>(Assets::LetterPicture("A", letterPixelSize)->Height());
+    const int pixelSize =
+        std::max(8, static_cast<int>(std::lround(letterPixelSize * screenPixelsPerUnit *
+                                                 letterHeight / reference)));
     const float letterUnits =
-        static_cast<float>(Assets::LetterPicture("A", letterPixelSize)->Height()) /
-        parts.data.letterHeight;
-    manager.capitalLetters = LearningBelts::Create(true, letterPixelSize, letterUnits);
-    manager.smallLetters = LearningBelts::Create(false, letterPixelSize, letterUnits);
+        static_cast<float>(Assets::LetterPicture("A", pixelSize)->Height()) / letterHeight;
+    manager.capitalLetters = LearningBelts::Create(true, pixelSize, letterUnits);
+    manager.smallLetters = LearningBelts::Create(false, pixelSize, letterUnits);
+    manager.haloLetterPixels =
+        haloLetterSize * haloBreath *
+        Canvas::ScaleFactorFor(Canvas::defaultReference, Canvas::defaultMatch);
     for (const auto& letter : manager.capitalLetters->alphabetList)
         parts.spawner->distractorCapitalSprites.push_back(letter);
     for (const auto& letter : manager.smallLetters->alphabetList)
@@ -228,7 +244,7 @@ AnimationClip HaloClip() {
         {"haloEfffect/haloRing",
          AnimatedProperty::Rotation,
          {AnimationCurve(), AnimationCurve(), AnimationCurve::Linear(0, 0, 6, -360)}});
-    const AnimationCurve breathe({{0, 1}, {1.5f, 1.12f}, {3, 1}, {4.5f, 1.12f}, {6, 1}});
+    const AnimationCurve breathe({{0, 1}, {1.5f, haloBreath}, {3, 1}, {4.5f, haloBreath}, {6, 1}});
     clip.tracks.push_back({"haloEfffect/haloLetter", AnimatedProperty::Scale, {breathe, breathe}});
     return clip;
 }
@@ -256,7 +272,8 @@ ReadingGamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& part
     view->haloEfffect = &RectTransform::Of(*halo);
     GameObject* ring = FullScreen(world, halo, "haloRing");
     AddImage(ring, Color(1, 1, 1), CanvasPicture("art/halo.svg", 820), false);
-    GameObject* letter = Element(world, halo, "haloLetter", center, {0, 0}, {440, 440});
+    GameObject* letter =
+        Element(world, halo, "haloLetter", center, {0, 0}, {haloLetterSize, haloLetterSize});
     view->haloLetter = AddImage(letter, Color(1, 1, 1), nullptr, false);
     view->haloLetter->preserveAspect = true;
     view->animator = screen->AddComponent<Animator>();

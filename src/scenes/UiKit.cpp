@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -72,13 +73,6 @@ Button* AddButton(GameObject* element, std::function<void()> onClick) {
     return button;
 }
 
-std::shared_ptr<Sprite> Picture(const std::string& relativePath) {
-    constexpr float sharpScale = 2;
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture = Assets::LoadTexture(relativePath, sharpScale);
-    return sprite;
-}
-
 std::shared_ptr<Sprite> SizedPicture(const std::string& relativePath, float longerSide,
                                      float screenPixelsPerUnit, Vector2 pivot) {
     const Vector2 own = Assets::PictureSize(relativePath);
@@ -91,14 +85,29 @@ std::shared_ptr<Sprite> SizedPicture(const std::string& relativePath, float long
     return sprite;
 }
 
+std::shared_ptr<Sprite> OwnSizePicture(const std::string& relativePath, float screenPixelsPerUnit,
+                                       Vector2 pivot) {
+    constexpr float ownPixelsPerUnit = 100;
+    const Vector2 own = Assets::PictureSize(relativePath);
+    return SizedPicture(relativePath, std::max(own.x, own.y) / ownPixelsPerUnit,
+                        screenPixelsPerUnit, pivot);
+}
+
 std::shared_ptr<Sprite> CanvasPicture(const std::string& relativePath, float longerSide) {
-    return SizedPicture(relativePath, longerSide, Screen::height / 1080.0f);
+    return SizedPicture(relativePath, longerSide,
+                        Canvas::ScaleFactorFor(Canvas::defaultReference, Canvas::defaultMatch));
+}
+
+std::shared_ptr<Sprite> FittedPicture(const std::string& relativePath, Vector2 area) {
+    const Vector2 own = Assets::PictureSize(relativePath);
+    const float fit = own.x > 0 && own.y > 0 ? std::min(area.x / own.x, area.y / own.y) : 1;
+    return CanvasPicture(relativePath, std::max(own.x, own.y) * fit);
 }
 
 Image* AddPicture(World& world, GameObject* parent, const std::string& name,
                   const std::string& relativePath, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject* o = Element(world, parent, name, anchor, position, size);
-    return AddImage(o, Color(1, 1, 1), Picture(relativePath), false);
+    return AddImage(o, Color(1, 1, 1), FittedPicture(relativePath, size), false);
 }
 
 Text* AddText(World& world, GameObject* parent, const std::string& name, const std::string& text,
@@ -111,7 +120,7 @@ Button* AddIconButton(World& world, GameObject* parent, const std::string& name,
                       const std::string& art, Vector2 anchor, Vector2 position, Vector2 size,
                       std::function<void()> onClick) {
     GameObject* button = Element(world, parent, name, anchor, position, size);
-    AddImage(button, Color(1, 1, 1), CanvasPicture(art, std::max(size.x, size.y)));
+    AddImage(button, Color(1, 1, 1), FittedPicture(art, size));
     return AddButton(button, std::move(onClick));
 }
 

@@ -49,17 +49,22 @@ Button* AddButton(GameObject* element, std::function<void()> onClick);
 // the border, which holds everything put on the panel.
 Image* AddPanel(World& world, GameObject* parent, const std::string& name, Vector2 size,
                 Color fill);
-// A picture of the game's art (a path under assets/), SVGs drawn at twice
-// their own size so that they stay sharp when shown large.
-std::shared_ptr<Sprite> Picture(const std::string& relativePath);
-// A picture rasterised at the size it is drawn at, so that it is sharp and
-// cheap to draw: its longer side is `longerSide` units, shown at
-// `screenPixelsPerUnit` pixels a unit on this screen.
+// A picture of the game's art (a path under assets/) rasterised at the size
+// it is drawn at, so that it is sharp and cheap to draw: its longer side is
+// `longerSide` units, shown at `screenPixelsPerUnit` pixels a unit on this
+// screen.
 std::shared_ptr<Sprite> SizedPicture(const std::string& relativePath, float longerSide,
                                      float screenPixelsPerUnit, Vector2 pivot = center);
-// The same for the interface: `longerSide` canvas units of the 1080-line
-// reference canvas.
+// The same for a sprite the size Assets::LoadSprite gives it: 100 of the
+// picture's own pixels a unit.
+std::shared_ptr<Sprite> OwnSizePicture(const std::string& relativePath, float screenPixelsPerUnit,
+                                       Vector2 pivot = center);
+// The same for the interface: `longerSide` units of a canvas of the default
+// reference resolution.
 std::shared_ptr<Sprite> CanvasPicture(const std::string& relativePath, float longerSide);
+// The same for a picture shown in its proportions in an element `area`
+// canvas units big.
+std::shared_ptr<Sprite> FittedPicture(const std::string& relativePath, Vector2 area);
 // An element showing a picture in its proportions; it takes no touches.
 Image* AddPicture(World& world, GameObject* parent, const std::string& name,
                   const std::string& relativePath, Vector2 anchor, Vector2 position, Vector2 size);

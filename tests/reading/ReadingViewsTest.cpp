@@ -62,7 +62,15 @@ TEST(ReadingViews, TheFinishedLetterGrowsInItsHaloAndNextBringsTheFollowingLette
     const ReadingGamePlayView& view = *UIManger::instance->onPlayView;
     game.Wait(1.5);
     ASSERT_TRUE(Shown(game, "haloEfffect")) << "1.5 s after the completing cut";
-    EXPECT_EQ(view.haloLetter->sprite, game.Manager().characterAlphabetSprite);
+    // The finished letter, painted again for its larger size in the halo.
+    const Sprite& halo = *view.haloLetter->sprite;
+    const Sprite& falling = *game.Manager().characterAlphabetSprite;
+    const auto letterOf = [](const Sprite& s) {
+        return s.texture->Name().substr(0, s.texture->Name().rfind(' '));
+    };
+    EXPECT_EQ(letterOf(halo), letterOf(falling));
+    EXPECT_GT(halo.texture->Height(), falling.texture->Height() * 3 / 2);
+    EXPECT_NEAR(halo.SizeInUnits().y, falling.SizeInUnits().y, 0.03f * falling.SizeInUnits().y);
     game.Wait(0.5);
     EXPECT_NEAR(view.haloEfffect->transform().localScale.x, 0.5f, 0.03f);
     game.Wait(0.55);

@@ -18,12 +18,12 @@ void Canvas::Awake() {
     AddDrawPass(interfaceDrawOrder, DrawUserInterface);
 }
 
-float Canvas::ScaleFactor() const {
+float Canvas::ScaleFactorFor(Vector2 reference, float match) {
     const float width = static_cast<float>(std::max(Screen::width, 1));
     const float height = static_cast<float>(std::max(Screen::height, 1));
-    const float logWidth = std::log(width / referenceResolution.x);
-    const float logHeight = std::log(height / referenceResolution.y);
-    return std::exp(Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
+    const float logWidth = std::log(width / reference.x);
+    const float logHeight = std::log(height / reference.y);
+    return std::exp(Mathf::Lerp(logWidth, logHeight, match));
 }
 
 Vector2 Canvas::Size() const {

@@ -22,12 +22,17 @@ class Graphic;
 // canvas below another canvas is drawn in its own turn, not with its parent.
 class Canvas : public Component {
   public:
-    Vector2 referenceResolution{1920, 1080};
-    float matchWidthOrHeight = 0.5f; // 0: follow the width, 1: follow the height
+    static constexpr Vector2 defaultReference{1920, 1080};
+    static constexpr float defaultMatch = 0.5f;
+
+    Vector2 referenceResolution = defaultReference;
+    float matchWidthOrHeight = defaultMatch; // 0: follow the width, 1: follow the height
     int sortingOrder = 0;
 
     // Screen pixels per canvas unit at the current screen size.
-    float ScaleFactor() const;
+    float ScaleFactor() const { return ScaleFactorFor(referenceResolution, matchWidthOrHeight); }
+    // The same for a canvas of that reference resolution and match.
+    static float ScaleFactorFor(Vector2 reference, float match);
     // The screen in canvas units.
     Vector2 Size() const;
 
