@@ -145,7 +145,7 @@ Routine CharacterAnimationHandler::FadeInCharacterAnimation(
     skeletonAnimations[0]->Object().SetActive(false);
     if (progress > 1) SetAnimationStringArray(progress - 1);
     UIAnimation->Object().SetActive(true);
-    co_await ScaleCharacterAnimation(0, 3, 1);
+    co_await ScaleCharacterAnimation(0, ceremonyScale, 1);
 
     SoundManager::Instance->PlayClapAudio();
     SetUIAnimation(Kind::DanceBhangda);
@@ -174,6 +174,6 @@ Routine CharacterAnimationHandler::FadeInCharacterAnimation(
 
     while (fadeOutBool)
         co_await NextFrame();
-    co_await ScaleCharacterAnimation(3, 0, 1);
+    co_await ScaleCharacterAnimation(ceremonyScale, 0, 1);
     UIAnimation->Object().SetActive(false);
 }

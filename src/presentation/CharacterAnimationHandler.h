@@ -31,8 +31,9 @@ class CharacterAnimationHandler : public Component {
 
     // The avatars of the scene; in the main menu 0 is the girl and 1 the boy.
     std::vector<SkeletonView*> skeletonAnimations;
-    // The big avatar of the belt ceremony.
+    // The big avatar of the belt ceremony, grown to ceremonyScale times its size.
     SkeletonView* UIAnimation = nullptr;
+    static constexpr float ceremonyScale = 3;
     // Ceremony effects; 0, 1 and 2 are played.
     std::vector<ParticleSystem*> UIAnimationPartilces;
     TextureChange* textureChange = nullptr;

@@ -76,10 +76,11 @@ std::shared_ptr<Material> DressedMaterial() {
     return material;
 }
 
-std::shared_ptr<const SkeletonData> AvatarSkeleton() {
+std::shared_ptr<const SkeletonData> AvatarSkeleton(float screenPixelsPerUnit) {
     return SkeletonData::Load(GameSubscriptionStatus::Shared().gender == Gender::GIRL
                                   ? "avatars/girl.json"
-                                  : "avatars/boy.json");
+                                  : "avatars/boy.json",
+                              screenPixelsPerUnit);
 }
 
 std::vector<std::string> Letters(char first) {

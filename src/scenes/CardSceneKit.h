@@ -27,9 +27,10 @@ Camera* BuildBasics(World& world);
 // The sound manager; `celebration` describes the confetti it plays.
 void BuildSound(World& world, const DataField& celebration);
 void BuildBackground(World& world);
-// The avatar's costume in the belt the child has earned, and its skeleton.
+// The avatar's costume in the belt the child has earned, and its skeleton
+// with pictures painted for `screenPixelsPerUnit` screen pixels a unit.
 std::shared_ptr<Material> DressedMaterial();
-std::shared_ptr<const SkeletonData> AvatarSkeleton();
+std::shared_ptr<const SkeletonData> AvatarSkeleton(float screenPixelsPerUnit);
 // The 26 letters from `first` on, one string each.
 std::vector<std::string> Letters(char first);
 

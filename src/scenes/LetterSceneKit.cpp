@@ -64,7 +64,10 @@ void BuildSound(World& world, const DataField& effects) {
 void BuildAvatar(World& world, const DataField& effects) {
     GameSubscriptionStatus& record = GameSubscriptionStatus::Shared();
     const bool girl = record.gender == Gender::GIRL;
-    auto skeleton = SkeletonData::Load(girl ? "avatars/girl.json" : "avatars/boy.json");
+    constexpr float avatarScale = 0.72f;
+    const float screenPixelsPerUnit = static_cast<float>(Screen::height) / (2 * cameraSize);
+    auto skeleton = SkeletonData::Load(girl ? "avatars/girl.json" : "avatars/boy.json",
+                                       avatarScale * screenPixelsPerUnit);
     auto material = std::make_shared<Material>();
     auto belts = BeltsLevels::Load("data/belts.json", record.gender, material);
     if (record.LevelList >= 1 && record.LevelList <= static_cast<int>(belts->beltArray.size()))
@@ -72,7 +75,7 @@ void BuildAvatar(World& world, const DataField& effects) {
 
     GameObject* avatar = world.CreateObject("avatar");
     avatar->transform.localPosition = {avatarInset - ViewHalfWidth(), -4.9f, 0};
-    avatar->transform.localScale = {0.72f, 0.72f, 1};
+    avatar->transform.localScale = {avatarScale, avatarScale, 1};
     auto* view = avatar->AddComponent<SkeletonAnimation>();
     view->skeletonData = skeleton;
     view->material = material;

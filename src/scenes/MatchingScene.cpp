@@ -15,6 +15,7 @@
 #include "core/ScoreManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/DataFile.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/fx/EffectSettings.h"
 #include "engine/fx/ParticleSystem.h"
@@ -71,9 +72,11 @@ struct Parts {
 void BuildAvatar(World& world, Parts& parts) {
     GameObject* avatar = world.CreateObject("avatar");
     avatar->transform.localPosition = {0, -cameraSize + 0.1f, 0};
-    avatar->transform.localScale = {0.72f, 0.72f, 1};
+    constexpr float avatarScale = 0.72f;
+    avatar->transform.localScale = {avatarScale, avatarScale, 1};
     auto* view = avatar->AddComponent<SkeletonAnimation>();
-    view->skeletonData = CardSceneKit::AvatarSkeleton();
+    const float screenPixelsPerUnit = static_cast<float>(Screen::height) / (2 * cameraSize);
+    view->skeletonData = CardSceneKit::AvatarSkeleton(avatarScale * screenPixelsPerUnit);
     view->material = CardSceneKit::DressedMaterial();
     view->sortingOrder = avatarOrder;
 

@@ -111,7 +111,8 @@ void BuildAvatar(World& world, GameObject* canvas, Parts& parts) {
         Element(world, canvas, "uiAvatar", {0.5f, 1}, {fromLeft - 250, -avatarFeet}, {200, 260});
     RectTransform::Of(*figure).pivot = {0.5f, 0};
     auto* view = figure->AddComponent<SkeletonGraphic>();
-    view->skeletonData = CardSceneKit::AvatarSkeleton();
+    view->skeletonData = CardSceneKit::AvatarSkeleton(
+        avatarScale * Canvas::ScaleFactorFor(Canvas::defaultReference, Canvas::defaultMatch));
     view->material = CardSceneKit::DressedMaterial();
     view->unitsToCanvas = avatarScale;
 

@@ -61,8 +61,23 @@ const char* AvatarName(Gender gender) {
     return gender == Gender::GIRL ? "girl" : "boy";
 }
 
+// Canvas units a skeleton unit: the avatars to choose from, the one
+// standing in the corner and the belt ceremony's before it grows.
+constexpr float choiceAvatarUnits = 150;
+constexpr float cornerAvatarUnits = 66;
+constexpr float ceremonyAvatarUnits = 62;
+
+// Screen pixels a skeleton unit where the menu shows an avatar largest.
+float AvatarPixelsPerUnit() {
+    const float largest =
+        std::max({choiceAvatarUnits, cornerAvatarUnits,
+                  ceremonyAvatarUnits * CharacterAnimationHandler::ceremonyScale});
+    return largest * Canvas::ScaleFactorFor(Canvas::defaultReference, Canvas::defaultMatch);
+}
+
 std::shared_ptr<const SkeletonData> AvatarSkeleton(Gender gender) {
-    return SkeletonData::Load(std::string("avatars/") + AvatarName(gender) + ".json");
+    return SkeletonData::Load(std::string("avatars/") + AvatarName(gender) + ".json",
+                              AvatarPixelsPerUnit());
 }
 
 // An avatar drawn in the interface, its feet at the element's pivot.
@@ -222,7 +237,7 @@ GameObject* AddStars(World& world, GameObject* panel, const std::string& name, f
 SkeletonGraphic* AddAvatarButton(World& world, GameObject* panel, const std::string& name,
                                  Gender gender, float x, const DataField& tuning) {
     SkeletonGraphic* avatar =
-        AddAvatar(world, panel, name, gender, center, {x, -430}, {480, 760}, 150);
+        AddAvatar(world, panel, name, gender, center, {x, -430}, {480, 760}, choiceAvatarUnits);
     avatar->raycastTarget = true;
     const bool girl = gender == Gender::GIRL;
     AddButton(avatar->gameObject, [girl] { UIMainUIManager::instance->OnCharacterSelect(girl); });
@@ -278,12 +293,14 @@ Decorations BuildDecorations(World& world, GameObject* canvas, Gender gender, co
                              const std::string& b, AvatarDress& dress) {
     Image* cloud = AddPicture(world, canvas, b, "art/cloud.svg", bottomLeft, {190, 95}, {310, 172});
     SkeletonGraphic* figure =
-        AddAvatar(world, canvas, a, gender, bottomLeft, {190, 100}, {280, 340}, 66);
+        AddAvatar(world, canvas, a, gender, bottomLeft, {190, 100}, {280, 340}, cornerAvatarUnits);
     figure->material = AvatarMaterial(gender);
     auto* costume = figure->gameObject->AddComponent<TextureChange>();
     costume->materialFile = figure->material;
-    costume->defaultTexture = Assets::LoadTexture(
-        std::string("art/avatars/") + AvatarName(gender) + "/torso_default.svg", 2);
+    // Drawn over the torso's picture, so painted as sharp as the skeleton's.
+    costume->defaultTexture =
+        Assets::LoadTexture(std::string("art/avatars/") + AvatarName(gender) + "/torso_default.svg",
+                            AvatarPixelsPerUnit() / figure->skeletonData->pixelsPerUnit);
     dress.textureChange = costume;
     dress.figure = figure;
     dress.beltsList = BeltsLevels::Load("data/belts.json", gender, figure->material);
@@ -296,7 +313,7 @@ Decorations BuildDecorations(World& world, GameObject* canvas, Gender gender, co
 SkeletonView* BuildCeremonyAvatar(World& world, GameObject* canvas, Gender gender) {
     SkeletonGraphic* avatar =
         AddAvatar(world, canvas, std::string(AvatarName(gender)) + "UIAnimation", gender, bottom,
-                  {0, 40}, {500, 300}, 62);
+                  {0, 40}, {500, 300}, ceremonyAvatarUnits);
     avatar->material = AvatarMaterial(gender);
     avatar->gameObject->transform.localScale = {0, 0, 0};
     avatar->gameObject->SetActive(false);

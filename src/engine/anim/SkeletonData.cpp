@@ -8,7 +8,8 @@
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const SkeletonData>> loaded;
+// Skeletons in use, by file and screen density.
+std::map<std::pair<std::string, float>, std::weak_ptr<const SkeletonData>> loaded;
 
 // Numbers of a skeleton have no natural bounds; these only keep out nonsense.
 constexpr float largest = 1e6f;
@@ -107,15 +108,19 @@ SkeletonData::Animation ReadAnimation(const SkeletonData& data, const DataField&
 }
 
 // Reads a skeleton; every fault is logged by the file, and the result is of
-// no use when there was one.
-SkeletonData Read(const DataFile& file, const SkeletonData::PictureLoader& loadPicture) {
+// no use when there was one. SVG pictures are painted for
+// `screenPixelsPerUnit` when it is above 0, else at the file's pictureScale.
+SkeletonData Read(const DataFile& file, const SkeletonData::PictureLoader& loadPicture,
+                  float screenPixelsPerUnit = 0) {
     SkeletonData data;
     const DataField root = file.Root();
     root.OnlyFields({"pixelsPerUnit", "pictureScale", "bones", "slots", "animations"});
     if (root["pixelsPerUnit"].Exists())
         data.pixelsPerUnit = root["pixelsPerUnit"].Number(1e-3f, largest, data.pixelsPerUnit);
-    const float pictureScale =
+    const float fileScale =
         root["pictureScale"].Exists() ? root["pictureScale"].Number(1e-3f, 100, 1) : 1;
+    const float pictureScale =
+        screenPixelsPerUnit > 0 ? screenPixelsPerUnit / data.pixelsPerUnit : fileScale;
 
     const DataField bones = root["bones"];
     if (!bones.Exists()) file.Fault("bones", "is missing: the skeleton has no bones");
@@ -189,18 +194,21 @@ SkeletonData SkeletonData::Parse(const nlohmann::json& json, const PictureLoader
     return data;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& relativePath) {
-    auto& data = loaded[relativePath];
-    if (data) return data;
+std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& relativePath,
+                                                       float screenPixelsPerUnit) {
+    auto& cached = loaded[{relativePath, screenPixelsPerUnit}];
+    if (auto data = cached.lock()) return data;
     const DataFile file(relativePath);
     SkeletonData read;
     if (file.Loaded())
-        read = Read(file, [](const std::string& path, float scale) {
-            return Assets::LoadTexture(path, scale);
-        });
+        read = Read(
+            file,
+            [](const std::string& path, float scale) { return Assets::LoadTexture(path, scale); },
+            screenPixelsPerUnit);
     // A skeleton with a fault is not shown in part: its bones may not hang together.
-    data = std::make_shared<const SkeletonData>(file.Faults().empty() ? std::move(read)
-                                                                      : SkeletonData());
+    auto data = std::make_shared<const SkeletonData>(file.Faults().empty() ? std::move(read)
+                                                                           : SkeletonData());
+    cached = data;
     return data;
 }
 

@@ -31,8 +31,9 @@
 // translate, then rotate, then scale. Slots are drawn in their order (back to
 // front); the pivot is the pixel of the picture (from its top left) that
 // sits at the bone's origin; pictures are pixelsPerUnit pixels a unit.
-// SVG pictures are rendered at pictureScale times their own size so they
-// stay sharp when shown large; sizes still follow their own size. A slot
+// SVG pictures are rendered at pictureScale times their own size (unless
+// loaded for a screen density) so they stay sharp when shown large; sizes
+// still follow their own size. A slot
 // marked "material" draws the view's material texture instead of its
 // picture, over the same rectangle.
 //
@@ -101,12 +102,15 @@ class SkeletonData {
     const Animation* FindAnimation(const std::string& name) const;
 
     // The skeleton of a file in the asset folder, read on first use and
-    // shared afterwards, through DataFile: each fault of the file (a missing
-    // field, a value of the wrong kind, an unknown field, bone or slot, a
-    // parent after its child) is logged naming the file and the field. A
-    // missing or faulty file gives an empty skeleton (nothing drawn, no
-    // animations), then and on later calls.
-    static std::shared_ptr<const SkeletonData> Load(const std::string& relativePath);
+    // shared while something holds it, through DataFile: each fault of the
+    // file (a missing field, a value of the wrong kind, an unknown field,
+    // bone or slot, a parent after its child) is logged naming the file and
+    // the field. A missing or faulty file gives an empty skeleton (nothing
+    // drawn, no animations). Its SVG pictures are painted for being shown at
+    // `screenPixelsPerUnit` screen pixels a unit, or at the file's
+    // pictureScale when that is 0; each density is loaded once.
+    static std::shared_ptr<const SkeletonData> Load(const std::string& relativePath,
+                                                    float screenPixelsPerUnit = 0);
     // Reads a skeleton from a document in memory, called "skeleton" in the
     // log; after a fault it throws std::runtime_error with the first one.
     static SkeletonData Parse(const nlohmann::json& json, const PictureLoader& loadPicture);
