@@ -36,11 +36,14 @@ float ScreenPixelsPerUnit() {
     return static_cast<float>(Screen::height) / (2 * LetterSceneKit::cameraSize);
 }
 
-// A letter as big in the world as at letterPixelSize, painted as sharp as
-// this screen shows it.
-std::shared_ptr<Sprite> LetterSprite(char32_t letter) {
+// The pixel size that paints the letters as sharp as this screen shows them.
+int SharpLetterPixelSize() {
     const float density = ScreenPixelsPerUnit() / ownPixelsPerUnit;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(letterPixelSize * density)));
+    return std::max(1, static_cast<int>(std::lround(letterPixelSize * density)));
+}
+
+// A letter as big in the world as at letterPixelSize, painted at `pixelSize`.
+std::shared_ptr<Sprite> LetterSprite(char32_t letter, int pixelSize) {
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = Assets::LetterPicture(letter, pixelSize);
     sprite->pixelsPerUnit = ownPixelsPerUnit * static_cast<float>(pixelSize) / letterPixelSize;
@@ -76,7 +79,8 @@ void BuildFaces(World& world, CarousalAnimation& carousel) {
 } // namespace
 
 CarousalAnimation* BuildCarousel(World& world, GameObject* parent, CarousalView* view,
-                                 Image* carousalButtonImage) {
+                                 Image* carousalButtonImage, int sharedLetterPixelSize) {
+    const int pixelSize = std::max(sharedLetterPixelSize, SharpLetterPixelSize());
     CarousalAnimation* carousel = nullptr;
     world.Instantiate(
         [&](GameObject& root) {
@@ -95,8 +99,8 @@ CarousalAnimation* BuildCarousel(World& world, GameObject* parent, CarousalView*
 
             BuildFaces(world, *carousel);
             for (int k = 0; k < alphabetLength; ++k) {
-                carousel->capitalLetters.push_back(LetterSprite(U'A' + k));
-                carousel->smallLetters.push_back(LetterSprite(U'a' + k));
+                carousel->capitalLetters.push_back(LetterSprite(U'A' + k, pixelSize));
+                carousel->smallLetters.push_back(LetterSprite(U'a' + k, pixelSize));
             }
             const DataFile tuning("data/carousel.json");
             const DataField sizes = tuning.Root();

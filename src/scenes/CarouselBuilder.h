@@ -15,7 +15,9 @@ class World;
 // The letters' resting sizes come from data/carousel.json (small letters
 // have less ink, so they rest larger).
 // `view` and `carousalButtonImage` may be null and set on the component
-// later, before it is activated.
+// later, before it is activated. The letters are painted as sharp as the
+// screen shows them; a scene that paints the same letters larger elsewhere
+// passes their `sharedLetterPixelSize`, so that both share those pictures.
 //
 // The pivot rides at world heights -0.9 and -1.3, so put `parent` at world
 // height 0; the drum then spans x -3 to 3 and y -3.1 to 2.1 around
@@ -23,7 +25,8 @@ class World;
 // built into a scene, add the avatar handler and the sound manager first:
 // the carousel reads them when it is activated.
 CarousalAnimation* BuildCarousel(World& world, GameObject* parent, CarousalView* view = nullptr,
-                                 Image* carousalButtonImage = nullptr);
+                                 Image* carousalButtonImage = nullptr,
+                                 int sharedLetterPixelSize = 0);
 
 // The carousel's song timings from the song's letter times: entry k (1 to
 // 25) is the time from letter k - 1 to letter k; entry 0 is 0. A missing or

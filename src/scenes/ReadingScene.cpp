@@ -77,6 +77,7 @@ struct Parts {
     LearningTutorial* tutorial = nullptr;
     ReadingAlphabetLevelManager* manager = nullptr;
     ScoreManager* score = nullptr;
+    int letterPixelSize = 0; // of the falling letters on this screen
 };
 
 void BuildInput(World& world, Camera* camera) {
@@ -210,6 +211,7 @@ void WireManager(Parts& parts) {
     const int pixelSize =
         std::max(8, static_cast<int>(std::lround(letterPixelSize * screenPixelsPerUnit *
                                                  letterHeight / reference)));
+    parts.letterPixelSize = pixelSize;
     const float letterUnits =
         static_cast<float>(Assets::LetterPicture("A", pixelSize)->Height()) / letterHeight;
     manager.capitalLetters = LearningBelts::Create(true, pixelSize, letterUnits);
@@ -338,7 +340,9 @@ void BuildReadingScene(World& world) {
     WireManager(parts);
 
     auto* hub = world.CreateObject("UIManger")->AddComponent<UIManger>();
-    CarousalAnimation* carousel = BuildCarousel(world, nullptr, hub);
+    // The carousel shows the falling letters' pictures.
+    CarousalAnimation* carousel =
+        BuildCarousel(world, nullptr, hub, nullptr, parts.letterPixelSize);
 
     GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
