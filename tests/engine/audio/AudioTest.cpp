@@ -336,6 +336,21 @@ TEST_F(AudioTest, SoundsStartedBeforeTheDeviceOpensPlayOnItOnceItOpens) {
     music->Stop();
 }
 
+// The device is opened in the format the game's clips are made in (16-bit
+// mono at 22050 Hz), so a decoded clip holds its file's samples unconverted.
+TEST_F(AudioTest, ClipsInTheGamesFormatAreKeptAtTheirFilesSize) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::Open(true));
+    WriteWav(dir / "voice.wav", 0.5, 22050);
+    auto voice = AudioClip::Load((dir / "voice.wav").string());
+    ASSERT_NE(voice, nullptr);
+    AudioSource* speaker = Player("speaker", voice);
+    speaker->Play();
+    ASSERT_TRUE(voice->IsDecoded());
+    EXPECT_EQ(voice->Chunk()->alen, 11025u * 2) << "half a second of 16-bit mono";
+    speaker->Stop();
+}
+
 // Music is streamed: its clip is never decoded whole, its volume and gain go
 // to the mixer's music stream, and a later streamed play takes the stream
 // over from the player that had it.
