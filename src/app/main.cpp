@@ -53,11 +53,11 @@ GameEntry Entry(const LevelLaunch::Level* level) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A scene's pictures are painted on a thread each. glibc would give most
-    // of those threads a heap of their own, each keeping the pages of the
-    // pictures and painting scratch freed there; a few shared heaps, and big
-    // blocks (pictures) handed back to the system when freed, keep the
-    // game's memory close to what it holds.
+    // A scene's pictures are painted on several threads. glibc would give
+    // each of them a heap of its own, each keeping the pages of the pictures
+    // and painting scratch freed there; a few shared heaps, and big blocks
+    // (pictures) handed back to the system when freed, keep the game's
+    // memory close to what it holds.
     mallopt(M_ARENA_MAX, 4);
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
