@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -34,14 +32,12 @@ Texture::Texture(SDL_Surface* s, std::string name_)
         width = surface->w;
         height = surface->h;
     }
-    if (getenv("TEXLOG")) fprintf(stderr, "TEX+ %dx%d %s\n", width, height, name.c_str());
 }
 
 Texture::Texture(int w, int h, Painter paint, std::string name_)
     : painting(PaintQueue::Submit([paint] { return AsRgba(paint()); })), surface(nullptr),
       painter(std::move(paint)), width(w), height(h), name(std::move(name_)), id(++lastId) {
     ++liveTextures;
-    if (getenv("TEXLOG")) fprintf(stderr, "TEX+ %dx%d %s\n", width, height, name.c_str());
 }
 
 Texture::Texture(SDL_Surface* s, Painter repaint, std::string name_)
@@ -51,7 +47,6 @@ Texture::Texture(SDL_Surface* s, Painter repaint, std::string name_)
 
 Texture::~Texture() {
     --liveTextures;
-    if (getenv("TEXLOG")) fprintf(stderr, "TEX- %dx%d %s\n", width, height, name.c_str());
     ReleaseNative();
     if (painting) painting->Drop();
     if (surface) SDL_FreeSurface(surface);
