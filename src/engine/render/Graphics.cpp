@@ -249,8 +249,13 @@ void Graphics::EndFrame() {
         }
         rasterizer->ClearClip();
     });
-    for (const PixelRect& rect : redrawn)
-        AddChange(rect);
+    // The changes of frames nobody took (never shown) fold into the whole frame.
+    if (changesWaiting)
+        AddChange({0, 0, Width(), Height()});
+    else
+        for (const PixelRect& rect : redrawn)
+            AddChange(rect);
+    changesWaiting = true;
     std::swap(shown, recording);
     recording->Clear();
     keptFrameValid = true;
@@ -264,19 +269,17 @@ void Graphics::ForgetKeptFrame() {
 }
 
 void Graphics::AddChange(const PixelRect& rect) {
-    // Changes nobody takes (frames never shown) fold into the whole frame
-    // once there are many.
     const PixelRect whole{0, 0, Width(), Height()};
     if (!changes.empty() && changes.front() == whole) return;
-    if (rect == whole || changes.size() >= 64) {
+    if (rect == whole)
         changes.assign(1, whole);
-        return;
-    }
-    changes.push_back(rect);
+    else
+        changes.push_back(rect);
 }
 
 std::vector<PixelRect> Graphics::TakeChanges() {
     if (!rasterizer) return {{0, 0, Width(), Height()}};
+    changesWaiting = false;
     return std::exchange(changes, {});
 }
 

@@ -113,6 +113,7 @@ class Graphics {
     std::uint32_t background = 0, shownBackground = 0;
     ColorGrade shownGrade;
     std::vector<PixelRect> changes;
+    bool changesWaiting = false; // a frame's changes are in `changes`, not taken yet
 };
 
 // Drawing that follows the world's renderers in every frame, such as an

@@ -33,6 +33,14 @@ std::shared_ptr<Sprite> Pattern(int seed) {
     return sprite;
 }
 
+// A flat square of `pixels` pixels a side at 40 pixels a unit.
+std::shared_ptr<Sprite> Plain(int pixels) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Texture::Filled(pixels, pixels, {1, 1, 0});
+    sprite->pixelsPerUnit = 40;
+    return sprite;
+}
+
 class KeptFrameTest : public DrawingTest {
   protected:
     SpriteRenderer* Add(std::shared_ptr<Sprite> sprite, Vector3 position, int order) {
@@ -116,6 +124,22 @@ TEST_P(KeptFrameTest, OnlyThePlacesThatChangedAreRedrawnAndShown) {
     EXPECT_GE(moved, 68 * 48);
     EXPECT_LE(moved, (70 + 2 * t) * (50 + 2 * t));
     EXPECT_EQ(drawn(), 0);
+
+    // Many small places apart, each its own rectangle, are still shown apart.
+    std::vector<SpriteRenderer*> dots;
+    for (int i = 0; i < 100; ++i) {
+        dots.push_back(Add(Plain(4), {-7.5f + (i % 20) * 0.75f, -3.5f + (i / 20) * 1.5f, 0}, 3));
+    }
+    drawn();
+    for (SpriteRenderer* dot : dots)
+        dot->transform().localPosition.y += 0.05f;
+    EXPECT_LT(drawn(), 640 * 320 / 2);
+
+    // Frames drawn but never shown leave the whole frame to show.
+    a->transform().localPosition.x += 0.5f;
+    ::DrawFrame(world, big.Draw());
+    a->transform().localPosition.x += 0.5f;
+    EXPECT_EQ(drawn(), 640 * 320);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rasterizer, KeptFrameTest, ::testing::Values(DrawPath::Rasterizer),
