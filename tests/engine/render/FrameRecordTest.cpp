@@ -33,14 +33,6 @@ std::shared_ptr<Sprite> Pattern(int seed) {
     return sprite;
 }
 
-// A flat square of `pixels` pixels a side at 40 pixels a unit.
-std::shared_ptr<Sprite> Plain(int pixels) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture = Texture::Filled(pixels, pixels, {1, 1, 0});
-    sprite->pixelsPerUnit = 40;
-    return sprite;
-}
-
 class KeptFrameTest : public DrawingTest {
   protected:
     SpriteRenderer* Add(std::shared_ptr<Sprite> sprite, Vector3 position, int order) {
@@ -126,13 +118,15 @@ TEST_P(KeptFrameTest, OnlyThePlacesThatChangedAreRedrawnAndShown) {
     EXPECT_EQ(drawn(), 0);
 
     // Many small places apart, each its own rectangle, are still shown apart.
+    // Four pixels of flat yellow.
+    const auto dot = std::make_shared<Sprite>(Sprite{Texture::Filled(4, 4, {1, 1, 0}), 40});
     std::vector<SpriteRenderer*> dots;
     for (int i = 0; i < 100; ++i) {
-        dots.push_back(Add(Plain(4), {-7.5f + (i % 20) * 0.75f, -3.5f + (i / 20) * 1.5f, 0}, 3));
+        dots.push_back(Add(dot, {-7.5f + (i % 20) * 0.75f, -3.5f + (i / 20) * 1.5f, 0}, 3));
     }
     drawn();
-    for (SpriteRenderer* dot : dots)
-        dot->transform().localPosition.y += 0.05f;
+    for (SpriteRenderer* each : dots)
+        each->transform().localPosition.y += 0.05f;
     EXPECT_LT(drawn(), 640 * 320 / 2);
 
     // Frames drawn but never shown leave the whole frame to show.
