@@ -136,3 +136,11 @@ void FrameRecord::MarkChanges(const FrameRecord& previous, ChangedRegion& region
     for (size_t i = 0; i < matched.size(); ++i)
         if (!matched[i]) previous.MarkCall(previous.calls[i], region);
 }
+
+int FrameRecord::SameStartAs(const FrameRecord& previous) const {
+    const size_t most = std::min(calls.size(), previous.calls.size());
+    size_t same = 0;
+    while (same < most && calls[same].key == previous.calls[same].key)
+        ++same;
+    return static_cast<int>(same);
+}

@@ -32,6 +32,8 @@ class FrameRecord {
     // gone, or now drawn before one it used to be drawn after, triangle by
     // triangle, so a scattered batch marks only its pieces.
     void MarkChanges(const FrameRecord& previous, ChangedRegion& region);
+    // How many of this frame's first calls are the same as `previous`'s.
+    int SameStartAs(const FrameRecord& previous) const;
 
   private:
     void MarkCall(const Call& call, ChangedRegion& region) const;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Backdrop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ChangedRegion.h"
 #include "engine/render/ColorGrading.h"
@@ -58,6 +59,7 @@ Graphics::Graphics(SDL_Renderer* r, SDL_Surface* f) : Graphics(r) {
     shown = std::make_unique<FrameRecord>();
     recording = std::make_unique<FrameRecord>();
     region = std::make_unique<ChangedRegion>();
+    backdrop = std::make_unique<Backdrop>(f);
 }
 
 Graphics::~Graphics() {
@@ -228,17 +230,27 @@ void Graphics::EndFrame() {
     if (!rasterizer || !inFrame) return;
     inFrame = false;
     region->Reset(frame->w, frame->h);
-    if (!keptFrameValid || background != shownBackground || !(grade == shownGrade))
+    const bool sameLook = background == shownBackground && grade == shownGrade;
+    if (!keptFrameValid || !sameLook)
         region->MarkAll();
     else
         recording->MarkChanges(*shown, *region);
+    if (!sameLook) backdrop->Forget();
+    const int held =
+        backdrop->Prepare(*recording, sameLook ? recording->SameStartAs(*shown) : 0, background);
     const std::vector<PixelRect> redrawn = region->Rects();
+    const std::vector<FrameRecord::Call>& calls = recording->Calls();
     OnFrame([&] {
         for (const PixelRect& rect : redrawn) {
-            SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
-            SDL_FillRect(frame, &area, background);
+            if (held > 0) {
+                backdrop->CopyTo(frame, rect);
+            } else {
+                SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
+                SDL_FillRect(frame, &area, background);
+            }
             rasterizer->SetClip(rect);
-            for (const FrameRecord::Call& call : recording->Calls()) {
+            for (size_t i = static_cast<size_t>(held); i < calls.size(); ++i) {
+                const FrameRecord::Call& call = calls[i];
                 const PixelRect& b = call.bounds;
                 if (b.x >= rect.x + rect.w || b.x + b.w <= rect.x || b.y >= rect.y + rect.h ||
                     b.y + b.h <= rect.y)

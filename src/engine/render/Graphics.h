@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/ColorGrade.h"
 
+class Backdrop;
 class ChangedRegion;
 class FrameRecord;
 class Texture;
@@ -39,7 +40,9 @@ std::uint8_t ToByte(float component);
 // With its own rasterizer a Graphics keeps the frames drawn between
 // BeginFrame and EndFrame: EndFrame compares the frame's triangles with the
 // last frame's and redraws only the places that differ, so a still screen
-// costs nearly nothing and a moving balloon costs its own size.
+// costs nearly nothing and a moving balloon costs its own size. The first
+// calls that stay the same while later ones change are kept drawn apart
+// (Backdrop), so a redrawn place starts from a copy of them.
 class Graphics {
   public:
     explicit Graphics(SDL_Renderer* renderer);
@@ -108,6 +111,7 @@ class Graphics {
     // and of the one being recorded, and what that one is cleared to.
     std::unique_ptr<FrameRecord> shown, recording;
     std::unique_ptr<ChangedRegion> region;
+    std::unique_ptr<Backdrop> backdrop; // the still first calls, drawn once
     bool inFrame = false;
     bool keptFrameValid = false;
     std::uint32_t background = 0, shownBackground = 0;

@@ -87,12 +87,52 @@ TEST_P(KeptFrameTest, EveryKindOfChangeEndsAsAFullRedrawWould) {
              frame.Draw().DrawQuad(nullptr, corners, {0, 0}, {1, 1}, {1, 1, 1, 1});
          }},
     };
+    // Over everything a small picture moves in every frame, so that the still
+    // calls under it are kept drawn apart a few frames after each change.
+    SpriteRenderer* moving = Add(Pattern(210), {-1, -0.5f, 0}, 9);
     for (const auto& [name, change] : steps) {
         SCOPED_TRACE(name);
         change();
-        DrawFrame();
-        EXPECT_EQ(frame.Pixels(), Fresh());
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            DrawFrame();
+            EXPECT_EQ(frame.Pixels(), Fresh());
+            moving->transform().localPosition.x += 0.031f;
+        }
     }
+}
+
+TEST_P(KeptFrameTest, StillPicturesUnderAMovingOneAreNotDrawnAgain) {
+    SpriteRenderer* still = Add(Pattern(0), {0, 0, 0}, 1);
+    SpriteRenderer* moving = Add(Pattern(90), {-1, 0, 0}, 2);
+    auto step = [&] {
+        moving->transform().localPosition.x += 0.05f;
+        DrawFrame();
+    };
+    for (int i = 0; i < 6; ++i)
+        step();
+    const std::vector<Uint8> before = frame.Pixels();
+    // The still picture's texels change behind the frame's back: a frame that
+    // draws it again shows them, one that starts from the kept calls does not.
+    const Color orange(0.8f, 0.5f, 0.2f); // a colour the grade below changes
+    SDL_Surface* texels = still->sprite->texture->Surface();
+    SDL_FillRect(
+        texels, nullptr,
+        SDL_MapRGBA(texels->format, ToByte(orange.r), ToByte(orange.g), ToByte(orange.b), 255));
+    const int orangeBefore = frame.Count(orange);
+    step();
+    EXPECT_EQ(frame.Count(orange), orangeBefore);
+    EXPECT_NE(frame.Pixels(), before) << "the moving picture is drawn";
+    // A change to the still picture's place draws it, and the new texels, again.
+    still->transform().localPosition.y += 0.1f;
+    step();
+    EXPECT_GT(frame.Count(orange), orangeBefore + 1000);
+    // A new look draws the kept calls again in it, though none of them moved.
+    for (int i = 0; i < 6; ++i)
+        step();
+    camera->gameObject->AddComponent<ColorGrading>();
+    step();
+    EXPECT_EQ(frame.Pixels(), Fresh());
 }
 
 TEST_P(KeptFrameTest, OnlyThePlacesThatChangedAreRedrawnAndShown) {
