@@ -67,26 +67,27 @@ constexpr float choiceAvatarUnits = 150;
 constexpr float cornerAvatarUnits = 66;
 constexpr float ceremonyAvatarUnits = 62;
 
-// Screen pixels a skeleton unit where the menu shows an avatar largest.
-float AvatarPixelsPerUnit() {
-    const float largest =
-        std::max({choiceAvatarUnits, cornerAvatarUnits,
-                  ceremonyAvatarUnits * CharacterAnimationHandler::ceremonyScale});
-    return largest * Canvas::ScaleFactorFor(Canvas::defaultReference, Canvas::defaultMatch);
+// The corner avatar and the ceremony's wear the same belt costumes, so both
+// are painted as sharp as the larger, the ceremony's once grown.
+constexpr float dressedAvatarUnits =
+    std::max(cornerAvatarUnits, ceremonyAvatarUnits* CharacterAnimationHandler::ceremonyScale);
+
+// Screen pixels a skeleton unit for an avatar shown at most `units` canvas
+// units a skeleton unit.
+float AvatarPixelsPerUnit(float units) {
+    return units * Canvas::ScaleFactorFor(Canvas::defaultReference, Canvas::defaultMatch);
 }
 
-std::shared_ptr<const SkeletonData> AvatarSkeleton(Gender gender) {
-    return SkeletonData::Load(std::string("avatars/") + AvatarName(gender) + ".json",
-                              AvatarPixelsPerUnit());
-}
-
-// An avatar drawn in the interface, its feet at the element's pivot.
+// An avatar drawn in the interface, its feet at the element's pivot, painted
+// for `paintedUnits` canvas units a skeleton unit.
 SkeletonGraphic* AddAvatar(World& world, GameObject* parent, const std::string& name, Gender gender,
-                           Vector2 anchor, Vector2 position, Vector2 size, float unitsToCanvas) {
+                           Vector2 anchor, Vector2 position, Vector2 size, float unitsToCanvas,
+                           float paintedUnits) {
     GameObject* o = Element(world, parent, name, anchor, position, size);
     RectTransform::Of(*o).pivot = {0.5f, 0};
     auto* avatar = o->AddComponent<SkeletonGraphic>();
-    avatar->skeletonData = AvatarSkeleton(gender);
+    avatar->skeletonData = SkeletonData::Load(
+        std::string("avatars/") + AvatarName(gender) + ".json", AvatarPixelsPerUnit(paintedUnits));
     avatar->unitsToCanvas = unitsToCanvas;
     return avatar;
 }
@@ -236,8 +237,8 @@ GameObject* AddStars(World& world, GameObject* panel, const std::string& name, f
 // A big avatar to tap, with a hand inviting the tap.
 SkeletonGraphic* AddAvatarButton(World& world, GameObject* panel, const std::string& name,
                                  Gender gender, float x, const DataField& tuning) {
-    SkeletonGraphic* avatar =
-        AddAvatar(world, panel, name, gender, center, {x, -430}, {480, 760}, choiceAvatarUnits);
+    SkeletonGraphic* avatar = AddAvatar(world, panel, name, gender, center, {x, -430}, {480, 760},
+                                        choiceAvatarUnits, choiceAvatarUnits);
     avatar->raycastTarget = true;
     const bool girl = gender == Gender::GIRL;
     AddButton(avatar->gameObject, [girl] { UIMainUIManager::instance->OnCharacterSelect(girl); });
@@ -292,15 +293,15 @@ struct Decorations {
 Decorations BuildDecorations(World& world, GameObject* canvas, Gender gender, const std::string& a,
                              const std::string& b, AvatarDress& dress) {
     Image* cloud = AddPicture(world, canvas, b, "art/cloud.svg", bottomLeft, {190, 95}, {310, 172});
-    SkeletonGraphic* figure =
-        AddAvatar(world, canvas, a, gender, bottomLeft, {190, 100}, {280, 340}, cornerAvatarUnits);
+    SkeletonGraphic* figure = AddAvatar(world, canvas, a, gender, bottomLeft, {190, 100},
+                                        {280, 340}, cornerAvatarUnits, dressedAvatarUnits);
     figure->material = AvatarMaterial(gender);
     auto* costume = figure->gameObject->AddComponent<TextureChange>();
     costume->materialFile = figure->material;
     // Drawn over the torso's picture, so painted as sharp as the skeleton's.
-    costume->defaultTexture =
-        Assets::LoadTexture(std::string("art/avatars/") + AvatarName(gender) + "/torso_default.svg",
-                            AvatarPixelsPerUnit() / figure->skeletonData->pixelsPerUnit);
+    costume->defaultTexture = Assets::LoadTexture(
+        std::string("art/avatars/") + AvatarName(gender) + "/torso_default.svg",
+        AvatarPixelsPerUnit(dressedAvatarUnits) / figure->skeletonData->pixelsPerUnit);
     dress.textureChange = costume;
     dress.figure = figure;
     dress.beltsList = BeltsLevels::Load("data/belts.json", gender, figure->material);
@@ -313,7 +314,7 @@ Decorations BuildDecorations(World& world, GameObject* canvas, Gender gender, co
 SkeletonView* BuildCeremonyAvatar(World& world, GameObject* canvas, Gender gender) {
     SkeletonGraphic* avatar =
         AddAvatar(world, canvas, std::string(AvatarName(gender)) + "UIAnimation", gender, bottom,
-                  {0, 40}, {500, 300}, ceremonyAvatarUnits);
+                  {0, 40}, {500, 300}, ceremonyAvatarUnits, dressedAvatarUnits);
     avatar->material = AvatarMaterial(gender);
     avatar->gameObject->transform.localScale = {0, 0, 0};
     avatar->gameObject->SetActive(false);
