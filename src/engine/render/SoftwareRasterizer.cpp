@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -60,6 +61,34 @@ Plane PlaneThrough(const Vertex (&v)[3], float a0, float a1, float a2) {
 // exactly on them, and -1 on the others, which leave them to the neighbour.
 struct Edge {
     std::int64_t atRowStart, perX, perY, bias;
+};
+
+// Where an edge crosses the rows of a triangle, stepped from row to row
+// without dividing: the edge's value at x = 0 (with its bias) over its step
+// along x, as the floor and the remainder. A left edge keeps the pixels from
+// -whole on, a right edge those up to whole; an edge along a row (side 0)
+// keeps the row whole while its value is not below 0.
+struct Crossing {
+    std::int64_t whole, rest, stepWhole, stepRest, divisor;
+    int side;
+
+    // The edge's crossing `rows` rows below the triangle's top one.
+    static Crossing Of(const Edge& e, int rows) {
+        const std::int64_t divisor = e.perX != 0 ? std::abs(e.perX) : 1;
+        const std::int64_t atZero = e.atRowStart + e.perY * rows + e.bias;
+        const std::int64_t whole = FloorDiv(atZero, divisor), stepWhole = FloorDiv(e.perY, divisor);
+        return {whole,     atZero - whole * divisor,
+                stepWhole, e.perY - stepWhole * divisor,
+                divisor,   e.perX > 0 ? 1 : e.perX < 0 ? -1 : 0};
+    }
+    void Next() {
+        whole += stepWhole;
+        rest += stepRest;
+        if (rest >= divisor) {
+            rest -= divisor;
+            ++whole;
+        }
+    }
 };
 
 Edge EdgeFrom(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int top) {
@@ -195,6 +224,10 @@ void SoftwareRasterizer::DrawTriangle(const SDL_Surface* picture, const Vertex& 
 template <SoftwareRasterizer::Order order>
 std::uint32_t SoftwareRasterizer::Layout::FromRgba(std::uint32_t texel) const {
     if constexpr (order == Order::Rgba) return texel | opaque;
+    // Reversing the bytes and turning them back by one leaves alpha on top
+    // and blue lowest: three instructions instead of unpacking each channel.
+    if constexpr (order == Order::Bgra)
+        return (std::rotr(__builtin_bswap32(texel), 8) & 0xFFFFFF) | opaque;
     return Pack<order>(texel & 255, (texel >> 8) & 255, (texel >> 16) & 255);
 }
 
@@ -250,17 +283,21 @@ void SoftwareRasterizer::Fill(const Setup& s) {
     // The clip leaves out rows and the ends of rows; what it keeps is drawn
     // from the same edges and steps as the whole triangle.
     const int clipFromX = clipLeft, clipToX = clipRight;
-    for (int y = std::max(s.top, clipTop); y <= std::min(s.bottom, clipBottom); ++y) {
+    const int firstRow = std::max(s.top, clipTop);
+    Crossing crossings[3];
+    for (int i = 0; i < 3; ++i)
+        crossings[i] = Crossing::Of(s.edges[i], firstRow - s.top);
+    for (int y = firstRow; y <= std::min(s.bottom, clipBottom); ++y) {
         // The pixels of this row inside all three edges.
         std::int64_t from = s.left, to = s.right;
-        for (const Edge& e : s.edges) {
-            const std::int64_t atZero = e.atRowStart + e.perY * (y - s.top) + e.bias;
-            if (e.perX > 0)
-                from = std::max(from, -FloorDiv(atZero, e.perX));
-            else if (e.perX < 0)
-                to = std::min(to, FloorDiv(atZero, -e.perX));
-            else if (atZero < 0)
+        for (Crossing& c : crossings) {
+            if (c.side > 0)
+                from = std::max(from, -c.whole);
+            else if (c.side < 0)
+                to = std::min(to, c.whole);
+            else if (c.whole < 0)
                 to = from - 1;
+            c.Next();
         }
         if (from > to) continue;
 
@@ -280,7 +317,8 @@ void SoftwareRasterizer::Fill(const Setup& s) {
                 highest);
             if (steps == 0) return std::int64_t{0};
             const std::int64_t end = std::clamp<std::int64_t>(position + step * steps, 0, highest);
-            return (end - position) / steps;
+            // Rows seldom reach past the texture, and then need no division.
+            return end == position + step * steps ? step : (end - position) / steps;
         };
         std::int64_t u = 0, v = 0, rowStepU = 0, rowStepV = 0;
         if constexpr (Textured) {
