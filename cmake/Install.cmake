@@ -69,7 +69,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl is loaded at run time, so the shared library dependencies found in
-# the program leave it out.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, libcurl4")
+# libcurl and SDL_mixer are loaded at run time, so the shared library
+# dependencies found in the program leave them out.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, libcurl4, libsdl2-mixer-2.0-0")
 include(CPack)

@@ -1,13 +1,13 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -30,19 +30,21 @@ bool Audio::Open(bool withDevice) {
 
 bool Audio::OpenDevice() {
     if (hasDevice) return true;
+    const MixerLibrary* mixer = MixerLibrary::Get();
+    if (!mixer) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warn(std::string("Audio: no sound device (") + SDL_GetError() + ")");
         return false;
     }
-    if (Mix_OpenAudioDevice(clipRate, clipFormat, clipChannels, bufferFrames, nullptr, 0) != 0) {
+    if (mixer->openAudioDevice(clipRate, clipFormat, clipChannels, bufferFrames, nullptr, 0) != 0) {
         Log::Warn(std::string("Audio: the sound device does not open (") + Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     // OGG decoding is only needed for OGG clips; a WAV-only run works without it.
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    if ((mixer->init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         Log::Debug(std::string("Audio: no OGG decoder (") + Mix_GetError() + ")");
-    Mix_AllocateChannels(std::max<int>(minimumChannels, static_cast<int>(players.size())));
+    mixer->allocateChannels(std::max<int>(minimumChannels, static_cast<int>(players.size())));
     hasDevice = true;
     for (AudioSource* player : players)
         if (player) player->MoveOntoDevice();
@@ -53,11 +55,12 @@ void Audio::Close() {
     // Loaded samples go before the device they were converted for.
     AudioClip::Clear();
     if (!hasDevice) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    const MixerLibrary& mixer = MixerLibrary::Calls();
+    mixer.haltChannel(-1);
+    mixer.haltMusic();
     musicPlayer = nullptr;
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer.closeAudio();
+    mixer.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     hasDevice = false;
 }
@@ -85,14 +88,15 @@ int Audio::AcquireChannel(AudioSource* player) {
     else
         *free = player;
     if (hasDevice) {
-        const int allocated = Mix_AllocateChannels(-1);
-        if (channel >= allocated) Mix_AllocateChannels(std::max(channel + 1, 2 * allocated));
+        const MixerLibrary& mixer = MixerLibrary::Calls();
+        const int allocated = mixer.allocateChannels(-1);
+        if (channel >= allocated) mixer.allocateChannels(std::max(channel + 1, 2 * allocated));
     }
     return channel;
 }
 
 void Audio::ReleaseChannel(int channel) {
-    if (hasDevice) Mix_HaltChannel(channel);
+    if (hasDevice) MixerLibrary::Calls().haltChannel(channel);
     players[static_cast<size_t>(channel)] = nullptr;
 }
 

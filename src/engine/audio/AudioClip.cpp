@@ -1,11 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
-
 #include <filesystem>
 #include <map>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SoundFileLength.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -24,14 +23,14 @@ AudioClip::AudioClip(std::string n, double seconds, std::string file, bool strea
     : name(std::move(n)), length(seconds), path(std::move(file)), streamed(stream) {}
 
 AudioClip::~AudioClip() {
-    if (chunk) Mix_FreeChunk(chunk);
-    if (music) Mix_FreeMusic(music);
+    if (chunk) MixerLibrary::Calls().freeChunk(chunk);
+    if (music) MixerLibrary::Calls().freeMusic(music);
 }
 
 Mix_Music* AudioClip::Music() {
     if (music || decodeTried || path.empty() || !Audio::HasDevice()) return music;
     decodeTried = true;
-    music = Mix_LoadMUS(path.c_str());
+    music = MixerLibrary::Calls().loadMus(path.c_str());
     if (!music) Log::Warn("Sound " + path + " does not open (" + Mix_GetError() + ")");
     return music;
 }
@@ -39,7 +38,7 @@ Mix_Music* AudioClip::Music() {
 Mix_Chunk* AudioClip::Chunk() {
     if (chunk || decodeTried || path.empty() || !Audio::HasDevice()) return chunk;
     decodeTried = true;
-    chunk = Mix_LoadWAV(path.c_str());
+    chunk = MixerLibrary::Calls().loadWav(path.c_str());
     if (!chunk) Log::Warn("Sound " + path + " does not load (" + Mix_GetError() + ")");
     return chunk;
 }

@@ -1,11 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -45,8 +44,9 @@ bool AudioSource::StartOnDevice() {
     if (!onDevice) return true;
     ApplyVolume();
     const int loops = playingLoop ? -1 : 0;
-    const int started = playing->IsStreamed() ? Mix_PlayMusic(playing->Music(), loops)
-                                              : Mix_PlayChannel(channel, playing->Chunk(), loops);
+    const MixerLibrary& mixer = MixerLibrary::Calls();
+    const int started = playing->IsStreamed() ? mixer.playMusic(playing->Music(), loops)
+                                              : mixer.playChannel(channel, playing->Chunk(), loops);
     if (started >= 0) return true;
     Log::Warn("Audio player " + gameObject->Path() + " cannot play " + playing->name + " (" +
               Mix_GetError() + ")");
@@ -64,10 +64,10 @@ bool AudioSource::HasMusic() const {
 
 void AudioSource::Stop() {
     if (HasMusic()) {
-        Mix_HaltMusic();
+        MixerLibrary::Calls().haltMusic();
         Audio::musicPlayer = nullptr;
     } else if (onDevice) {
-        Mix_HaltChannel(channel);
+        MixerLibrary::Calls().haltChannel(channel);
     }
     playing.reset();
     onDevice = false;
@@ -75,8 +75,9 @@ void AudioSource::Stop() {
 
 bool AudioSource::IsPlaying() const {
     if (!playing) return false;
-    if (onDevice && playing->IsStreamed()) return HasMusic() && Mix_PlayingMusic() != 0;
-    if (onDevice) return Mix_Playing(channel) != 0;
+    if (onDevice && playing->IsStreamed())
+        return HasMusic() && MixerLibrary::Calls().playingMusic() != 0;
+    if (onDevice) return MixerLibrary::Calls().playing(channel) != 0;
     return playingLoop || Time::time - startTime < playing->Length();
 }
 
@@ -103,7 +104,7 @@ void AudioSource::ApplyVolume() const {
     if (!Audio::HasDevice()) return;
     const int level = static_cast<int>(std::lround(Level() * MIX_MAX_VOLUME));
     if (Audio::musicPlayer == this)
-        Mix_VolumeMusic(level);
+        MixerLibrary::Calls().volumeMusic(level);
     else
-        Mix_Volume(channel, level);
+        MixerLibrary::Calls().volume(channel, level);
 }
