@@ -1,54 +1,32 @@
 #include "engine/audio/MixerLibrary.h"
 
-#include <dlfcn.h>
-
-#include <string>
-#include <type_traits>
-
-#include "engine/core/Log.h"
+#include "engine/platform/RuntimeLibrary.h"
 
 namespace {
-
-// The calls of the library at `handle`; false when one is missing.
-bool Find(void* handle, MixerLibrary& mixer) {
-    bool found = true;
-    const auto find = [&](auto& call, const char* name) {
-        call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(handle, name));
-        found = found && call;
-    };
-    find(mixer.init, "Mix_Init");
-    find(mixer.quit, "Mix_Quit");
-    find(mixer.openAudioDevice, "Mix_OpenAudioDevice");
-    find(mixer.closeAudio, "Mix_CloseAudio");
-    find(mixer.allocateChannels, "Mix_AllocateChannels");
-    find(mixer.loadWav, "Mix_LoadWAV");
-    find(mixer.loadMus, "Mix_LoadMUS");
-    find(mixer.freeChunk, "Mix_FreeChunk");
-    find(mixer.freeMusic, "Mix_FreeMusic");
-    find(mixer.playChannel, "Mix_PlayChannel");
-    find(mixer.playMusic, "Mix_PlayMusic");
-    find(mixer.haltChannel, "Mix_HaltChannel");
-    find(mixer.haltMusic, "Mix_HaltMusic");
-    find(mixer.playing, "Mix_Playing");
-    find(mixer.playingMusic, "Mix_PlayingMusic");
-    find(mixer.volume, "Mix_Volume");
-    find(mixer.volumeMusic, "Mix_VolumeMusic");
-    return found;
-}
 
 const MixerLibrary* Load() {
     // The soname SDL_mixer keeps through its 2.x releases; Mix_LoadWAV and
     // Mix_PlayChannel are functions of their own from 2.6 on.
-    const std::string soname = "libSDL2_mixer-2.0.so.0";
-    void* handle = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL);
+    RuntimeLibrary library("libSDL2_mixer-2.0.so.0", "The sound library");
     static MixerLibrary mixer{};
-    if (!handle || !Find(handle, mixer)) {
-        const char* why = dlerror();
-        Log::Warn("The sound library " + soname + " cannot be loaded" +
-                  (why ? std::string(": ") + why : std::string()));
-        return nullptr;
-    }
-    return &mixer;
+    library.Find(mixer.init, "Mix_Init");
+    library.Find(mixer.quit, "Mix_Quit");
+    library.Find(mixer.openAudioDevice, "Mix_OpenAudioDevice");
+    library.Find(mixer.closeAudio, "Mix_CloseAudio");
+    library.Find(mixer.allocateChannels, "Mix_AllocateChannels");
+    library.Find(mixer.loadWav, "Mix_LoadWAV");
+    library.Find(mixer.loadMus, "Mix_LoadMUS");
+    library.Find(mixer.freeChunk, "Mix_FreeChunk");
+    library.Find(mixer.freeMusic, "Mix_FreeMusic");
+    library.Find(mixer.playChannel, "Mix_PlayChannel");
+    library.Find(mixer.playMusic, "Mix_PlayMusic");
+    library.Find(mixer.haltChannel, "Mix_HaltChannel");
+    library.Find(mixer.haltMusic, "Mix_HaltMusic");
+    library.Find(mixer.playing, "Mix_Playing");
+    library.Find(mixer.playingMusic, "Mix_PlayingMusic");
+    library.Find(mixer.volume, "Mix_Volume");
+    library.Find(mixer.volumeMusic, "Mix_VolumeMusic");
+    return library.Complete() ? &mixer : nullptr;
 }
 
 } // namespace
