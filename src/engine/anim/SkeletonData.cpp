@@ -107,6 +107,22 @@ SkeletonData::Animation ReadAnimation(const SkeletonData& data, const DataField&
     return animation;
 }
 
+// Paints the slots' pictures for `screenPixelsPerUnit` when it is above 0,
+// else at the file's pictureScale, and sizes the slots by them.
+void PaintPictures(SkeletonData& data, const SkeletonData::PictureLoader& loadPicture,
+                   float screenPixelsPerUnit) {
+    const float pictureScale =
+        screenPixelsPerUnit > 0 ? screenPixelsPerUnit / data.pixelsPerUnit : data.filePictureScale;
+    for (SkeletonData::Slot& slot : data.slots) {
+        const float scale = IsSvg(slot.picture) ? pictureScale : 1;
+        slot.texture = slot.picture.empty() ? nullptr : loadPicture(slot.picture, scale);
+        slot.pictureSize =
+            slot.texture ? Vector2{slot.texture->Width() / scale, slot.texture->Height() / scale}
+                         : Vector2{};
+        if (!slot.pivotGiven) slot.pivot = slot.pictureSize / 2;
+    }
+}
+
 // Reads a skeleton; every fault is logged by the file, and the result is of
 // no use when there was one. SVG pictures are painted for
 // `screenPixelsPerUnit` when it is above 0, else at the file's pictureScale.
@@ -117,10 +133,8 @@ SkeletonData Read(const DataFile& file, const SkeletonData::PictureLoader& loadP
     root.OnlyFields({"pixelsPerUnit", "pictureScale", "bones", "slots", "animations"});
     if (root["pixelsPerUnit"].Exists())
         data.pixelsPerUnit = root["pixelsPerUnit"].Number(1e-3f, largest, data.pixelsPerUnit);
-    const float fileScale =
-        root["pictureScale"].Exists() ? root["pictureScale"].Number(1e-3f, 100, 1) : 1;
-    const float pictureScale =
-        screenPixelsPerUnit > 0 ? screenPixelsPerUnit / data.pixelsPerUnit : fileScale;
+    if (root["pictureScale"].Exists())
+        data.filePictureScale = root["pictureScale"].Number(1e-3f, 100, 1);
 
     const DataField bones = root["bones"];
     if (!bones.Exists()) file.Fault("bones", "is missing: the skeleton has no bones");
@@ -150,12 +164,8 @@ SkeletonData Read(const DataFile& file, const SkeletonData::PictureLoader& loadP
         slot.bone = data.BoneIndex(item["bone"].String());
         if (slot.bone < 0) item["bone"].Fault("names no bone");
         slot.picture = item["picture"].String();
-        const float scale = IsSvg(slot.picture) ? pictureScale : 1;
-        if (!slot.picture.empty()) slot.texture = loadPicture(slot.picture, scale);
-        if (slot.texture)
-            slot.pictureSize = {slot.texture->Width() / scale, slot.texture->Height() / scale};
-        slot.pivot = slot.pictureSize / 2;
-        if (item["pivot"].Exists()) slot.pivot = item["pivot"].Pair(-largest, largest, slot.pivot);
+        slot.pivotGiven = item["pivot"].Exists();
+        if (slot.pivotGiven) slot.pivot = item["pivot"].Pair(-largest, largest, {});
         if (item["material"].Exists()) slot.material = item["material"].Bool(false);
         if (item["visible"].Exists()) slot.visible = item["visible"].Bool(true);
         data.slots.push_back(std::move(slot));
@@ -165,7 +175,16 @@ SkeletonData Read(const DataFile& file, const SkeletonData::PictureLoader& loadP
     for (const std::string& name :
          animations.Exists() ? animations.Keys() : std::vector<std::string>())
         data.animations[name] = ReadAnimation(data, animations[name]);
+    PaintPictures(data, loadPicture, screenPixelsPerUnit);
     return data;
+}
+
+// A skeleton of the file already in use at another density, if any.
+std::shared_ptr<const SkeletonData> InUse(const std::string& relativePath) {
+    for (const auto& [key, held] : loaded)
+        if (key.first == relativePath)
+            if (auto data = held.lock()) return data;
+    return nullptr;
 }
 
 } // namespace
@@ -198,13 +217,21 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& relati
                                                        float screenPixelsPerUnit) {
     auto& cached = loaded[{relativePath, screenPixelsPerUnit}];
     if (auto data = cached.lock()) return data;
+    const auto loadPicture = [](const std::string& path, float scale) {
+        return Assets::LoadTexture(path, scale);
+    };
+    // Another density of a file in use has its bones, slots and animations
+    // already: only the pictures are painted again.
+    if (auto other = InUse(relativePath)) {
+        SkeletonData copy = *other;
+        PaintPictures(copy, loadPicture, screenPixelsPerUnit);
+        auto data = std::make_shared<const SkeletonData>(std::move(copy));
+        cached = data;
+        return data;
+    }
     const DataFile file(relativePath);
     SkeletonData read;
-    if (file.Loaded())
-        read = Read(
-            file,
-            [](const std::string& path, float scale) { return Assets::LoadTexture(path, scale); },
-            screenPixelsPerUnit);
+    if (file.Loaded()) read = Read(file, loadPicture, screenPixelsPerUnit);
     // A skeleton with a fault is not shown in part: its bones may not hang together.
     auto data = std::make_shared<const SkeletonData>(file.Faults().empty() ? std::move(read)
                                                                            : SkeletonData());

@@ -59,8 +59,9 @@ class SkeletonData {
         int bone = 0;
         std::string picture;
         std::shared_ptr<Texture> texture;
-        Vector2 pictureSize; // pixels, at the picture's own size
-        Vector2 pivot;       // pixels from the picture's top left
+        Vector2 pictureSize;     // pixels, at the picture's own size
+        Vector2 pivot;           // pixels from the picture's top left
+        bool pivotGiven = false; // by the file; else the picture's middle
         bool material = false;
         bool visible = true;
     };
@@ -92,6 +93,7 @@ class SkeletonData {
         std::function<std::shared_ptr<Texture>(const std::string& path, float scale)>;
 
     float pixelsPerUnit = 100;
+    float filePictureScale = 1; // the file's pictureScale
     std::vector<Bone> bones;
     std::vector<Slot> slots;
     std::map<std::string, Animation> animations;

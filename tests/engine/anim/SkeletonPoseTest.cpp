@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -230,6 +234,50 @@ TEST(SkeletonData, AMissingFileLogsOnceAndGivesAnEmptySharedSkeleton) {
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("nobody.json"), std::string::npos);
     SkeletonData::Clear();
+}
+
+TEST(SkeletonData, AnotherDensityOfAFileInUseIsPaintedAsTheFileReadAtThatDensity) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("skeleton-densities-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string picture = (folder / "box.svg").string(), file = (folder / "s.json").string();
+    std::ofstream(picture) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="17">)"
+                           << R"(<rect width="30" height="17" fill="#f00"/></svg>)";
+    auto write = [&](int length) {
+        std::ofstream(file) << R"({"pixelsPerUnit": 10, "bones": [{"name": "root"}], "slots": [)"
+                            << R"({"name": "free", "bone": "root", "picture": ")" << picture
+                            << R"("}, {"name": "pinned", "bone": "root", "picture": ")" << picture
+                            << R"(", "pivot": [3, 4]}], "animations": {"idle": {"length": )"
+                            << length << "}}}";
+    };
+    write(1);
+    const auto sharp = SkeletonData::Load(file, 37);
+    // Read again, the file would now give another animation: the second
+    // density keeps the first's.
+    write(2);
+    const auto small = SkeletonData::Load(file, 13);
+    SkeletonData::Clear();
+    const auto fresh = SkeletonData::Load(file, 13);
+
+    ASSERT_EQ(small->slots.size(), 2u);
+    ASSERT_EQ(fresh->slots.size(), 2u);
+    EXPECT_FLOAT_EQ(small->animations.at("idle").length, 1);
+    EXPECT_FLOAT_EQ(fresh->animations.at("idle").length, 2);
+    EXPECT_GT(sharp->slots[0].texture->Width(), small->slots[0].texture->Width());
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(small->slots[i].name);
+        const SkeletonData::Slot &derived = small->slots[i], &read = fresh->slots[i];
+        ASSERT_TRUE(derived.texture && read.texture);
+        EXPECT_EQ(derived.texture->Width(), read.texture->Width());
+        EXPECT_EQ(derived.texture->Height(), read.texture->Height());
+        EXPECT_FLOAT_EQ(derived.pictureSize.x, read.pictureSize.x);
+        EXPECT_FLOAT_EQ(derived.pictureSize.y, read.pictureSize.y);
+        EXPECT_FLOAT_EQ(derived.pivot.x, read.pivot.x);
+        EXPECT_FLOAT_EQ(derived.pivot.y, read.pivot.y);
+    }
+    EXPECT_FLOAT_EQ(small->slots[1].pivot.y, 4) << "a pivot the file gives is kept";
+    SkeletonData::Clear();
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
