@@ -67,10 +67,11 @@ constexpr float choiceAvatarUnits = 150;
 constexpr float cornerAvatarUnits = 66;
 constexpr float ceremonyAvatarUnits = 62;
 
+// The ceremony's avatar once grown.
+constexpr float grownCeremonyUnits = ceremonyAvatarUnits * CharacterAnimationHandler::ceremonyScale;
 // The corner avatar and the ceremony's wear the same belt costumes, so both
-// are painted as sharp as the larger, the ceremony's once grown.
-constexpr float dressedAvatarUnits =
-    std::max(cornerAvatarUnits, ceremonyAvatarUnits* CharacterAnimationHandler::ceremonyScale);
+// are painted as sharp as the larger.
+constexpr float dressedAvatarUnits = std::max(cornerAvatarUnits, grownCeremonyUnits);
 
 // Screen pixels a skeleton unit for an avatar shown at most `units` canvas
 // units a skeleton unit.
