@@ -23,7 +23,7 @@ Backdrop::~Backdrop() {
 }
 
 int Backdrop::Prepare(const FrameRecord& frame, int unchanged, std::uint32_t background) {
-    if (!Holds(frame, background)) keys.clear();
+    if (!Holds(frame)) keys.clear();
     steadyFrames = unchanged == steadyLength ? steadyFrames + 1 : 0;
     steadyLength = unchanged;
     // Worth drawing only under something that moves, and only to hold more.
@@ -40,9 +40,9 @@ void Backdrop::Forget() {
     steadyFrames = 0;
 }
 
-bool Backdrop::Holds(const FrameRecord& frame, std::uint32_t background) const {
+bool Backdrop::Holds(const FrameRecord& frame) const {
     const auto& calls = frame.Calls();
-    if (keys.empty() || background != heldBackground || calls.size() < keys.size()) return false;
+    if (keys.empty() || calls.size() < keys.size()) return false;
     for (size_t i = 0; i < keys.size(); ++i)
         if (calls[i].key != keys[i]) return false;
     return true;
@@ -61,7 +61,6 @@ void Backdrop::Draw(const FrameRecord& frame, int calls, std::uint32_t backgroun
         rasterizer->DrawTriangles(call.picture, frame.VerticesOf(call), frame.IndicesOf(call));
         keys.push_back(call.key);
     }
-    heldBackground = background;
 }
 
 void Backdrop::CopyTo(SDL_Surface* frame, const PixelRect& rect) const {

@@ -26,13 +26,14 @@ class Backdrop {
     // none), drawn over `background`. Once the unchanged part has kept one
     // length for a few frames, the backdrop is drawn again to hold it all.
     int Prepare(const FrameRecord& frame, int unchanged, std::uint32_t background);
-    // The backdrop no longer matches any frame (the look changed).
+    // The backdrop no longer matches any frame: the look (background or
+    // grade) changed.
     void Forget();
     // Copies a rectangle of the backdrop (inside the frame) into `frame`.
     void CopyTo(SDL_Surface* frame, const PixelRect& rect) const;
 
   private:
-    bool Holds(const FrameRecord& frame, std::uint32_t background) const;
+    bool Holds(const FrameRecord& frame) const;
     void Draw(const FrameRecord& frame, int calls, std::uint32_t background);
 
     int width, height;
@@ -40,6 +41,5 @@ class Backdrop {
     SDL_Surface* pixels = nullptr; // made when first drawn
     std::unique_ptr<SoftwareRasterizer> rasterizer;
     std::vector<std::uint64_t> keys; // of the calls held, in order
-    std::uint32_t heldBackground = 0;
     int steadyLength = -1, steadyFrames = 0;
 };
