@@ -1,7 +1,7 @@
 // Start-up of a headless run up to and including its first frame: store,
 // audio without a device, world, the game's scenes, the first scene and one
 // frame of 1/60 s. The program's own start (loading the shared libraries) is
-// not included; README.md gives the shell loop that measures it.
+// not included; docs/architecture.md gives the shell loop that measures it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,16 +125,27 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
         EXPECT_EQ(CommandLine::Parse(c.args).error, c.error) << c.args[0];
 }
 
-// What --help lists, the man page and the README's table describe as well.
+// What --help lists, the man page and the README's option table describe as well.
 TEST(CommandLineTest, EveryOptionOfTheHelpIsInTheManPageAndTheReadme) {
     const auto read = [](const std::string& path) {
         std::ifstream in(path);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
     const std::string man = read(LETTERTRAIN_TEST_DIR "/../dist/lettertrain.6.in");
-    const std::string readme = read(LETTERTRAIN_TEST_DIR "/../README.md");
+    // The rows of the table under the README's "Command line" heading.
+    std::string table;
+    {
+        std::istringstream readme(read(LETTERTRAIN_TEST_DIR "/../README.md"));
+        bool inSection = false;
+        for (std::string line; std::getline(readme, line);) {
+            if (line.starts_with("## "))
+                inSection = line == "## Command line";
+            else if (inSection && line.starts_with("| `"))
+                table += line + "\n";
+        }
+    }
     ASSERT_FALSE(man.empty());
-    ASSERT_FALSE(readme.empty());
+    ASSERT_FALSE(table.empty());
     const std::string help = CommandLine::HelpText();
     const std::regex option(R"((^|[ ,])(--?[a-zA-Z][a-z-]*))");
     std::vector<std::string> names;
@@ -143,7 +155,8 @@ TEST(CommandLineTest, EveryOptionOfTheHelpIsInTheManPageAndTheReadme) {
         const std::string dashes = name.starts_with("--") ? "\\-\\-" : "\\-";
         const std::string inMan = dashes + name.substr(name.find_first_not_of('-'));
         EXPECT_NE(man.find(inMan), std::string::npos) << name << " is not in the man page";
-        EXPECT_NE(readme.find("`" + name), std::string::npos) << name << " is not in the README";
+        EXPECT_NE(table.find("`" + name), std::string::npos)
+            << name << " is not in the README's option table";
     }
     for (const char* sample : {"-C", "--launch", "--store"})
         EXPECT_NE(std::find(names.begin(), names.end(), sample), names.end()) << sample;

@@ -244,14 +244,14 @@ TEST_F(LetterTrainTest, AnotherProgramsDatabaseIsLeftAsItIs) {
 
 namespace {
 
-// The example script of README.md: the indented lines after the sentence
-// that introduces it.
-std::string ReadmeExampleScript() {
-    std::ifstream readme(LETTERTRAIN_TEST_DIR "/../README.md");
+// An example script of docs/scripts.md: the first indented lines after the
+// line that holds `intro`.
+std::string ExampleScript(const std::string& intro) {
+    std::ifstream doc(LETTERTRAIN_TEST_DIR "/../docs/scripts.md");
     std::string line, script;
     bool inExample = false;
-    while (std::getline(readme, line)) {
-        if (line.starts_with("For example, this script")) {
+    while (std::getline(doc, line)) {
+        if (!inExample && line.find(intro) != std::string::npos) {
             inExample = true;
         } else if (inExample && line.starts_with("    ")) {
             script += line.substr(4) + "\n";
@@ -262,10 +262,10 @@ std::string ReadmeExampleScript() {
     return script;
 }
 
-// Runs it as the README says, from a folder with a build folder in it, for a
-// new player and again for the same player coming back.
-TEST_F(LetterTrainTest, TheReadmeExampleScriptRunsAsWritten) {
-    const std::string script = ReadmeExampleScript();
+// Runs the first example as the page says, from a folder with a build folder
+// in it, for a new player and again for the same player coming back.
+TEST_F(LetterTrainTest, TheExampleScriptRunsAsWritten) {
+    const std::string script = ExampleScript("For example, this script");
     ASSERT_NE(script.find("screenshot build/"), std::string::npos) << script;
     std::ofstream(folder / "first.txt") << script;
     fs::create_directory(folder / "build");
@@ -276,6 +276,16 @@ TEST_F(LetterTrainTest, TheReadmeExampleScriptRunsAsWritten) {
         EXPECT_EQ(ReadFile(folder / "build" / "map.png").substr(0, 8), "\x89PNG\r\n\x1a\n")
             << player;
     }
+}
+
+// The tracing example, with the level launched as the page says.
+TEST_F(LetterTrainTest, TheWritingExampleTracesAsWritten) {
+    const std::string script = ExampleScript("This script");
+    ASSERT_NE(script.find("drag Stroke0/Point0"), std::string::npos) << script;
+    std::ofstream(folder / "trace.txt") << script;
+    const Outcome run = Run(
+        {"--headless", "--launch", "capital-writing", "--run", (folder / "trace.txt").string()});
+    EXPECT_EQ(run.code, 0) << run.err << "\n" << script;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ struct ScriptCommand {
 // A scenario: one command a line (wait, tap and drag objects or pixels, press
 // keys, expect scenes, objects and stored values, take screenshots), played
 // frame by frame on a backend. Its pointer events go through Input exactly as
-// a finger's would. The language is described in README.md.
+// a finger's would. The language is described in docs/scripts.md.
 class ScenarioScript {
   public:
     // Parses a script; `file` names it in messages.
