@@ -30,7 +30,7 @@ test: deps format-check
 
 # The checks of .clang-tidy over the sources, with the test build's compile commands.
 tidy:
-	git ls-files 'src/*.cpp' 'tools/*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $(TEST_BUILD) --quiet --extra-arg=-w
+	git ls-files 'src/*.cpp' 'service/src/*.cpp' 'tools/*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $(TEST_BUILD) --quiet --extra-arg=-w
 
 bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release

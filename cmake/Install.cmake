@@ -6,7 +6,7 @@ set(APP_ID org.lettertrain.game)
 set(DIST_DIR ${PROJECT_SOURCE_DIR}/dist)
 
 install(TARGETS lettertrain RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The leaderboard service (src/service) has no install rule on purpose: it is
+# The leaderboard service (service/) has no install rule on purpose: it is
 # a server that a family, school or host runs from its own build, and the
 # game's package carries the game alone.
 # The avatars' parts list is the input of their maker, not read by the game.

@@ -10,7 +10,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-service=${SERVICE:-$root/build/release/src/service/lettertrain-leaderboard}
+service=${SERVICE:-$root/build/release/service/src/lettertrain-leaderboard}
 seconds=${1:-10}
 players=1000
 wrk_threads=4
