@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
+#include "parent/ParentSettings.h"
 #include "presentation/SoundList.h"
 
 namespace {
@@ -33,6 +34,7 @@ std::string GroupName(int index) {
 
 void SoundManager::Awake() {
     Instance = this;
+    SetVolumes(ParentSettings::MusicVolume(), ParentSettings::VoiceVolume());
     if (particle) particle->Stop();
     PlayBackground();
 }
@@ -43,7 +45,13 @@ void SoundManager::LateUpdate() {
         duckDb = std::max(duckDepthDb, duckDb + duckDepthDb * Time::deltaTime / duckFall);
     else
         duckDb = std::min(0.0f, duckDb - duckDepthDb * Time::deltaTime / duckRise);
-    if (backgroundAudio) backgroundAudio->SetGain(std::pow(10.0f, duckDb / 20));
+    if (backgroundAudio) backgroundAudio->SetGain(musicShare * std::pow(10.0f, duckDb / 20));
+}
+
+void SoundManager::SetVolumes(float music, float voice) {
+    musicShare = std::clamp(music, 0.0f, 1.0f);
+    for (AudioSource* player : {audioSource, clapAudioSource})
+        if (player) player->SetGain(voice);
 }
 
 void SoundManager::OnDestroy() {

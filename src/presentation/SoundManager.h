@@ -61,6 +61,10 @@ class SoundManager : public Component {
     // A clap now and a GoodJob clip 1 s later.
     void SayGoodJobAfter1Sec();
 
+    // The volumes a parent chose, 0 to 1: the music's, and the voices' and
+    // effects' (on the effects and clap players), over what each sound asks.
+    void SetVolumes(float music, float voice);
+
     // How far the music is held down under speech now, in dB (0 or less).
     float MusicDuckDb() const { return duckDb; }
 
@@ -82,4 +86,5 @@ class SoundManager : public Component {
     Routine GoodJobAfterClap();
 
     float duckDb = 0;
+    float musicShare = 1; // the music's volume a parent chose
 };

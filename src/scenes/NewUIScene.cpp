@@ -32,6 +32,7 @@
 #include "menu/BeltsLevels.h"
 #include "menu/TrainAnimationScript.h"
 #include "menu/UIMainUIManager.h"
+#include "parent/ParentSettings.h"
 #include "presentation/BackGroundSetup.h"
 #include "presentation/BallonAnimationScript.h"
 #include "presentation/ButtonAnimation.h"
@@ -39,6 +40,7 @@
 #include "presentation/TextureChange.h"
 #include "scenes/LeaderboardLayout.h"
 #include "scenes/LevelMapLayout.h"
+#include "scenes/ParentCornerLayout.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -332,7 +334,8 @@ void BuildNewUIScene(World& world) {
     world.CreateObject("EventSystem")->AddComponent<EventSystem>();
     world.CreateObject("UIDataManager")->AddComponent<UIDataManager>();
     world.CreateObject("APIManager")->AddComponent<APIManager>()->serverURL =
-        APIManager::LeaderboardAddress(Application::Settings().leaderboard);
+        APIManager::LeaderboardAddress(
+            ParentSettings::LeaderboardChoice(Application::Settings().leaderboard));
     AddSoundManager(world);
     BackGroundSetup* background = BuildBackground(world, tuning);
     std::vector<ParticleSystem*> effects = BuildCeremonyEffects(world, effectFile.Root()["menu"]);
@@ -372,6 +375,9 @@ void BuildNewUIScene(World& world) {
     later.reset();
     screen->SetParent(nullptr);
     screen->SetParent(canvas);
+    later.emplace(runStarts);
+    BuildParentCorner(world, canvas);
+    later.reset();
 
     auto* avatars =
         world.CreateObject("CharacterAnimationHandler")->AddComponent<CharacterAnimationHandler>();

@@ -1,4 +1,6 @@
 """Round button icons, 200x200: a coloured disc with a white picture on it."""
+import math
+
 from common import *
 
 SIZE = 200
@@ -130,6 +132,19 @@ ICONS = {
 }
 
 
+def gear():
+    """The parents' button: a quiet grey gear with no disc, so that it does
+    not call a child the way the round buttons do."""
+    teeth = 8
+    points = []
+    for i in range(teeth * 4):
+        a = 2 * math.pi * i / (teeth * 4) - math.pi / (teeth * 4) * 1.5
+        r = 88 if i % 4 in (1, 2) else 70
+        points.append((round(100 + r * math.cos(a), 1), round(100 + r * math.sin(a), 1)))
+    return "\n".join([polygon(points, "#8d99ae", NAVY, SW), circle(100, 100, 30, "#edf2f4", NAVY, SW)])
+
+
 def build():
     for name, (colour, glyph) in ICONS.items():
         write(f"ui/{name}.svg", svg(SIZE, SIZE, disc(colour) + "\n" + glyph()))
+    write("ui/gear.svg", svg(SIZE, SIZE, gear()))

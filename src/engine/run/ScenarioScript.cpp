@@ -98,6 +98,7 @@ class Player {
     Outcome WaitUntilScene(const ScriptCommand& c);
     Outcome Tap(const ScriptCommand& c);
     Outcome TapAt(const ScriptCommand& c);
+    Outcome Hold(const ScriptCommand& c);
     Outcome Drag(const ScriptCommand& c);
     Outcome DragAt(const ScriptCommand& c);
     Outcome Swipe(const ScriptCommand& c);
@@ -163,6 +164,7 @@ const ScriptVerb verbs[] = {
     {"wait-until-scene", "wt", 2, &Player::WaitUntilScene},
     {"tap", "o", 1, &Player::Tap},
     {"tap-at", "nn", 2, &Player::TapAt},
+    {"hold", "ot", 2, &Player::Hold},
     {"drag", "oot", 2, &Player::Drag},
     {"drag-at", "nnnnt", 4, &Player::DragAt},
     {"swipe", "ot", 1, &Player::Swipe},
@@ -315,6 +317,16 @@ Outcome Player::Tap(const ScriptCommand& c) {
 
 Outcome Player::TapAt(const ScriptCommand& c) {
     Down({static_cast<float>(Number(c, 0)), static_cast<float>(Number(c, 1))});
+    Release();
+    return Outcome::Ok;
+}
+
+Outcome Player::Hold(const ScriptCommand& c) {
+    Vector2 at;
+    if (const Outcome o = Locate(c, 0, at); o != Outcome::Ok) return o;
+    Down(at);
+    for (int i = Frames(Number(c, 1)); i > 0; --i)
+        Frame();
     Release();
     return Outcome::Ok;
 }

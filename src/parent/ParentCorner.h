@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+
+class Button;
+class GameObject;
+
+// The parents' corner: a screen over the main menu with a few pages
+// (children, progress, settings), one shown at a time and chosen with the
+// tabs along its top. It is reached only through the gate (ParentGate);
+// its back button, or Escape, closes it and the menu is as it was.
+class ParentCorner : public Component {
+  public:
+    std::vector<GameObject*> pages;
+    // The tab of each page, in the same order; the page shown has its tab lit.
+    std::vector<Button*> tabs;
+
+    // Shows the corner at its first page.
+    void Open();
+    void Close();
+    void ShowPage(size_t index);
+    size_t PageShown() const { return shown; }
+
+  private:
+    size_t shown = 0;
+};

@@ -1,0 +1,196 @@
+#include "scenes/ParentCornerLayout.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/BackKey.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "parent/ParentCorner.h"
+#include "parent/ParentGate.h"
+#include "parent/ParentQuestion.h"
+#include "parent/SettingsPage.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+using namespace UiKit;
+
+constexpr Color background = Color::Hex(0xeef3f8);
+constexpr Color titleColor = Color::Hex(0x3a86ff);
+constexpr Color buttonColor = Color::Hex(0xffffff);
+constexpr Color barColor = Color::Hex(0xdde3ea);
+constexpr Color fillColor = Color::Hex(0x3a86ff);
+// The corner is for adults: plain words, big enough to read at arm's
+// length on a small screen.
+constexpr int titleSize = 80;
+constexpr int labelSize = 54;
+constexpr int noteSize = 40;
+
+// A button that is a word or two on a white plate.
+Button* AddTextButton(World& world, GameObject* parent, const std::string& name,
+                      const std::string& word, Vector2 anchor, Vector2 position, Vector2 size,
+                      std::function<void()> onClick) {
+    GameObject* o = Element(world, parent, name, anchor, position, size);
+    AddImage(o, buttonColor);
+    AddLabel(world, o, "label", word, labelSize, ink);
+    return AddButton(o, std::move(onClick));
+}
+
+// A label on the left half of a settings row.
+void AddRowLabel(World& world, GameObject* page, const std::string& name, const std::string& text,
+                 float y) {
+    Text* label = AddText(world, page, name, text, center, {-430, y}, {700, 100}, labelSize, ink);
+    label->alignment = TextAnchor::MiddleLeft;
+}
+
+// A volume row: "-", a bar filled to the volume, "+", and the percentage.
+VolumeRow AddVolumeRow(World& world, GameObject* page, const std::string& name,
+                       const std::string& text, float y, std::function<void(float)> change) {
+    constexpr float barWidth = 340;
+    AddRowLabel(world, page, name + "Label", text, y);
+    AddTextButton(world, page, name + "Down", "-", center, {40, y}, {110, 100},
+                  [change] { change(-0.1f); });
+    GameObject* bar = Element(world, page, name + "Bar", center, {280, y}, {barWidth, 40});
+    AddImage(bar, barColor, nullptr, false);
+    GameObject* fill = Element(world, bar, "fill", {0, 0.5f}, {0, 0}, {barWidth, 40});
+    RectTransform::Of(*fill).pivot = {0, 0.5f};
+    VolumeRow row;
+    row.fill = AddImage(fill, fillColor, nullptr, false);
+    row.barWidth = barWidth;
+    AddTextButton(world, page, name + "Up", "+", center, {520, y}, {110, 100},
+                  [change] { change(0.1f); });
+    row.value =
+        AddText(world, page, name + "Value", "", center, {680, y}, {180, 100}, labelSize, ink);
+    return row;
+}
+
+SwitchRow AddSwitchRow(World& world, GameObject* page, const std::string& name,
+                       const std::string& text, float y, std::function<void()> toggle) {
+    AddRowLabel(world, page, name + "Label", text, y);
+    Button* button =
+        AddTextButton(world, page, name, "", center, {160, y}, {260, 100}, std::move(toggle));
+    SwitchRow row;
+    row.look = button->gameObject->GetComponent<Image>();
+    row.value = button->gameObject->GetComponentInChildren<Text>();
+    return row;
+}
+
+GameObject* BuildSettingsPage(World& world, GameObject* area) {
+    GameObject* page = FullScreen(world, area, "settingsPage");
+    auto* settings = page->AddComponent<SettingsPage>();
+    settings->music = AddVolumeRow(world, page, "musicVolume", "Music volume", 300,
+                                   [settings](float step) { settings->ChangeMusicVolume(step); });
+    settings->voice = AddVolumeRow(world, page, "voiceVolume", "Voices and effects", 180,
+                                   [settings](float step) { settings->ChangeVoiceVolume(step); });
+    settings->sound = AddSwitchRow(world, page, "soundSwitch", "Music", 60,
+                                   [settings] { settings->ToggleSound(); });
+    settings->hideScores = AddSwitchRow(world, page, "hideScoresSwitch", "Hide scores in games",
+                                        -60, [settings] { settings->ToggleHideScores(); });
+    settings->leaderboard = AddSwitchRow(world, page, "leaderboardSwitch", "Leaderboard", -180,
+                                         [settings] { settings->ToggleLeaderboard(); });
+
+    GameObject* field = Element(world, page, "leaderboardAddress", center, {40, -300}, {1460, 90});
+    AddImage(field, buttonColor);
+    auto* input = field->AddComponent<InputField>();
+    GameObject* textArea = FullScreen(world, field, "textArea");
+    RectTransform::Of(*textArea).sizeDelta = {-40, 0};
+    input->textComponent = AddLabel(world, textArea, "text", "", noteSize, ink);
+    input->textComponent->alignment = TextAnchor::MiddleLeft;
+    input->textComponent->wrap = false;
+    Text* hint =
+        AddLabel(world, textArea, "placeholder", "Leaderboard address (empty: the usual one)",
+                 noteSize, Color::Hex(0x8d99ae));
+    hint->alignment = TextAnchor::MiddleLeft;
+    input->placeholder = hint;
+    input->characterLimit = 200;
+    input->onEndEdit.AddListener(
+        [settings](const std::string& typed) { settings->KeepAddress(typed); });
+    settings->address = input;
+    settings->addressNote =
+        AddText(world, page, "addressNote", "", center, {40, -385}, {1460, 60}, noteSize, ink);
+    page->SetActive(false);
+    return page;
+}
+
+// The question the gear asks: three numbers in words on a card.
+ParentQuestion* BuildQuestion(World& world, GameObject* canvas) {
+    GameObject* panel = FullScreen(world, canvas, "parentQuestion");
+    auto* question = panel->AddComponent<ParentQuestion>();
+    // A tap beside the card, or on it between the numbers, ends the question.
+    AddButton(panel, [question] { question->GiveUp(); })->targetGraphic =
+        AddImage(panel, Color(0, 0, 0, 0.45f));
+    Image* card = AddPanel(world, panel, "questionCard", {1400, 700}, background);
+    AddButton(card->gameObject, [question] { question->GiveUp(); });
+    AddText(world, card->gameObject, "questionText",
+            "For grown-ups: tap the numbers from the largest to the smallest", center, {0, 190},
+            {1200, 220}, labelSize, ink);
+    const char* names[] = {"largestNumber", "middleNumber", "smallestNumber"};
+    question->slots = {Vector2{-430, -90}, Vector2{0, -90}, Vector2{430, -90}};
+    for (int rank = 0; rank < 3; ++rank) {
+        Button* answer =
+            AddTextButton(world, card->gameObject, names[rank], "", center, question->slots[rank],
+                          {400, 180}, [question, rank] { question->OnAnswer(rank); });
+        answer->targetGraphic = nullptr;
+        question->answers[rank] = answer;
+        question->labels[rank] = answer->gameObject->GetComponentInChildren<Text>();
+        question->labels[rank]->fontSize = 50;
+    }
+    panel->SetActive(false);
+    return question;
+}
+
+} // namespace
+
+void BuildParentCorner(World& world, GameObject* canvas) {
+    GameObject* root = FullScreen(world, canvas, "parentCorner");
+    AddImage(root, background); // takes every touch, so the menu below stays still
+    auto* corner = root->AddComponent<ParentCorner>();
+    AddText(world, root, "parentTitle", "Parents' corner", {0.5f, 1}, {0, -110}, {1000, 140},
+            titleSize, titleColor)
+        ->bold = true;
+    AddIconButton(world, root, "parentBackButton", "art/ui/back.svg", topLeft, {130, -125},
+                  {170, 170}, [corner] { corner->Close(); })
+        ->gameObject->AddComponent<BackKey>();
+
+    // The pages fill the screen below the tabs.
+    GameObject* area = Element(world, root, "parentPages", center, {0, -120}, {0, 0});
+    RectTransform& areaRect = RectTransform::Of(*area);
+    areaRect.anchorMin = {0.5f, 0};
+    areaRect.anchorMax = {0.5f, 1};
+    areaRect.sizeDelta = {1600, -340};
+    areaRect.anchoredPosition = {0, -150};
+    struct Page {
+        const char* tab;
+        const char* word;
+        GameObject* page;
+    };
+    const Page pages[] = {{"settingsTab", "Settings", BuildSettingsPage(world, area)}};
+    const float tabWidth = 360;
+    float x = -(tabWidth + 20) * (std::size(pages) - 1) / 2;
+    for (size_t i = 0; i < std::size(pages); ++i, x += tabWidth + 20) {
+        corner->pages.push_back(pages[i].page);
+        corner->tabs.push_back(AddTextButton(world, root, pages[i].tab, pages[i].word, {0.5f, 1},
+                                             {x, -250}, {tabWidth, 100},
+                                             [corner, i] { corner->ShowPage(i); }));
+    }
+    root->SetActive(false);
+
+    ParentQuestion* question = BuildQuestion(world, canvas);
+    question->corner = corner;
+    // Under the sound button, small and grey: not a thing a child is drawn to.
+    GameObject* gear = Element(world, canvas, "parentButton", topRight, {-130, -300}, {110, 110});
+    AddImage(gear, Color(1, 1, 1), FittedPicture("art/ui/gear.svg", {110, 110}));
+    auto* gate = gear->AddComponent<ParentGate>();
+    gate->question = question;
+    question->gate = gate;
+    // The gear stays beneath the question and the corner, as the rest of the menu.
+    question->gameObject->SetParent(nullptr);
+    question->gameObject->SetParent(canvas);
+    root->SetParent(nullptr);
+    root->SetParent(canvas);
+}
