@@ -44,10 +44,7 @@ ReadingSceneData ReadingSceneData::Load(const std::string& relativePath) {
     data.handRadius = root["handRadius"].Number(0.05f, 2, data.handRadius);
 
     const DataField pictures = root["distractorSprites"];
-    for (size_t i = 0, count = pictures.Size(); i < count; ++i) {
-        const std::string path = pictures[i].String();
-        if (!path.empty()) data.distractorSprites.push_back(path);
-    }
+    data.distractorSprites = pictures.Strings();
     // The spawner needs at least one picture and one colour of each kind to
     // stay playable.
     if (data.distractorSprites.empty()) {

@@ -1,38 +1,27 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/DataFile.h"
+#include "core/Enumerations.h"
 
+class AnimationControl;
 class BackButton;
 class Button;
-class Camera;
+class CardScript;
+class CardSetHandler;
+struct CardRoundData;
 class GameObject;
 class Image;
-class Material;
-class SkeletonData;
+class MatchingBonusRoundManager;
 class Text;
 class World;
 
-// What the two card scenes build alike: the camera, the input manager, the
-// sound manager with the celebration's confetti, the background and the
-// letter tables of the dealer.
+// What the two card scenes build alike: the controls on their canvas and
+// the components that play a round. What every scene has is in SceneKit.
 namespace CardSceneKit {
 
-constexpr float cameraSize = 5; // half the height of the world shown
-
-// The camera, the store facade, the input manager and the event system.
-Camera* BuildBasics(World& world);
-// The sound manager; `celebration` describes the confetti it plays.
-void BuildSound(World& world, const DataField& celebration);
-void BuildBackground(World& world);
-// The avatar's costume in the belt the child has earned, and its skeleton
-// with pictures painted for `screenPixelsPerUnit` screen pixels a unit.
-std::shared_ptr<Material> DressedMaterial();
-std::shared_ptr<const SkeletonData> AvatarSkeleton(float screenPixelsPerUnit);
-// The 26 letters from `first` on, one string each.
-std::vector<std::string> Letters(char first);
+// The picture behind the cards.
+inline constexpr const char* background = "art/backgrounds/cards.svg";
 
 // What both card scenes have on their canvas: the input blocker (over the
 // cards only, so the buttons stay usable above it), the back button
@@ -46,5 +35,17 @@ struct Controls {
     Text* scoreText;
 };
 Controls BuildControls(World& world, GameObject* canvas, const std::string& backButtonName);
+
+// The components that play the rounds of `game`, wired to the scene's cards,
+// avatar and controls: the letter generator with the pair colours of the
+// data's palette, the set handler, the dealer of the 26 letters of each case
+// and the round controller, made last so that it wakes after the cards it
+// deals. The scene adds its hint to what it returns.
+struct Round {
+    CardSetHandler* handler;
+    MatchingBonusRoundManager* controller;
+};
+Round BuildRound(World& world, GameModule game, const std::vector<CardScript*>& cards,
+                 AnimationControl* avatar, const Controls& controls, const CardRoundData& data);
 
 } // namespace CardSceneKit

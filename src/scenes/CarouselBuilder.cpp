@@ -9,11 +9,10 @@
 #include "engine/core/Assets.h"
 #include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "presentation/CarousalAnimation.h"
 #include "presentation/CarousalFace.h"
-#include "scenes/LetterSceneKit.h"
+#include "scenes/SceneKit.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -32,13 +31,9 @@ constexpr int letterPixelSize = 260;
 constexpr float ownPixelsPerUnit = 100;
 const Color letterColor = Color::Hex(0xd62839);
 
-float ScreenPixelsPerUnit() {
-    return static_cast<float>(Screen::height) / (2 * LetterSceneKit::cameraSize);
-}
-
 // The pixel size that paints the letters as sharp as this screen shows them.
 int SharpLetterPixelSize() {
-    const float density = ScreenPixelsPerUnit() / ownPixelsPerUnit;
+    const float density = SceneKit::ScreenPixelsPerUnit() / ownPixelsPerUnit;
     return std::max(1, static_cast<int>(std::lround(letterPixelSize * density)));
 }
 
@@ -90,7 +85,7 @@ CarousalAnimation* BuildCarousel(World& world, GameObject* parent, CarousalView*
 
             for (int i = 0; i < CarousalAnimation::drumFrameCount; ++i)
                 carousel->carousalAnimation.push_back(
-                    UiKit::OwnSizePicture(DrumFrame(i), ScreenPixelsPerUnit()));
+                    UiKit::OwnSizePicture(DrumFrame(i), SceneKit::ScreenPixelsPerUnit()));
             GameObject* drum = world.CreateObject("carousalImage", &root);
             drum->transform.localPosition = {0, drumHeight, 0};
             carousel->carousalImage = drum->AddComponent<SpriteRenderer>();
@@ -110,7 +105,7 @@ CarousalAnimation* BuildCarousel(World& world, GameObject* parent, CarousalView*
                 sizes["smallLetterPopSize"].Number(0.1f, 1, carousel->smallLetterPopSize);
 
             // Shown on the song's button, in the interface.
-            const Vector2 button = LetterSceneKit::square;
+            const Vector2 button = SceneKit::square;
             carousel->playSpriteCarosual = UiKit::FittedPicture("art/ui/play.svg", button);
             carousel->stopSpriteCarosual = UiKit::FittedPicture("art/carousel/stop.svg", button);
             carousel->alphabetSongIndex = LoadAlphabetSongIndex();

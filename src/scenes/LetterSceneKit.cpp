@@ -1,77 +1,34 @@
 #include "scenes/LetterSceneKit.h"
 
-#include <algorithm>
-
 #include "core/Constants.h"
 #include "core/GameSubscriptionStatus.h"
-#include "core/UIDataManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/DataFile.h"
-#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/fx/EffectSettings.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "menu/BackButton.h"
-#include "menu/BeltsLevels.h"
 #include "presentation/CarousalAnimation.h"
 #include "presentation/CharacterAnimationHandler.h"
-#include "presentation/ResizeBackground.h"
-#include "presentation/SoundManager.h"
+#include "scenes/SceneKit.h"
 #include "scenes/UiKit.h"
 
 namespace LetterSceneKit {
+
+using namespace SceneKit;
 
 namespace {
 constexpr float avatarInset = 1.6f; // from the left edge of the screen to the avatar's middle
 } // namespace
 
-float ViewHalfWidth() {
-    return cameraSize * Screen::width / static_cast<float>(std::max(Screen::height, 1));
-}
-
-std::shared_ptr<Sprite> WorldPicture(const std::string& path, float longerSide, Vector2 pivot) {
-    return UiKit::SizedPicture(path, longerSide, Screen::height / (2 * cameraSize), pivot);
-}
-
-Camera* BuildCamera(World& world) {
-    GameObject* cam = world.CreateObject("Main Camera");
-    cam->transform.localPosition = {0, 0, -10};
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = cameraSize;
-    world.CreateObject("EventSystem")->AddComponent<EventSystem>();
-    world.CreateObject("UIDataManager")->AddComponent<UIDataManager>();
-    return camera;
-}
-
-void BuildSound(World& world, const DataField& effects) {
-    SoundManager* sound = UiKit::AddSoundManager(world);
-    GameObject* celebration = world.CreateObject("celebration", sound->gameObject);
-    celebration->transform.localPosition = {0, 5.6f, 0};
-    sound->particle = celebration->AddComponent<ParticleSystem>();
-    EffectSettings::Read(effects["celebration"], *sound->particle);
-    sound->particle->sortingOrder = celebrationOrder;
-}
-
 void BuildAvatar(World& world, const DataField& effects) {
     GameSubscriptionStatus& record = GameSubscriptionStatus::Shared();
-    const bool girl = record.gender == Gender::GIRL;
     constexpr float avatarScale = 0.72f;
-    const float screenPixelsPerUnit = static_cast<float>(Screen::height) / (2 * cameraSize);
-    auto skeleton = SkeletonData::Load(girl ? "avatars/girl.json" : "avatars/boy.json",
-                                       avatarScale * screenPixelsPerUnit);
-    auto material = std::make_shared<Material>();
-    auto belts = BeltsLevels::Load("data/belts.json", record.gender, material);
-    if (record.LevelList >= 1 && record.LevelList <= static_cast<int>(belts->beltArray.size()))
-        material->mainTexture = belts->beltArray[record.LevelList - 1].materialTexture;
+    auto skeleton = AvatarSkeleton(avatarScale * ScreenPixelsPerUnit());
+    auto material = DressedMaterial();
 
     GameObject* avatar = world.CreateObject("avatar");
     avatar->transform.localPosition = {avatarInset - ViewHalfWidth(), -4.9f, 0};
@@ -105,14 +62,6 @@ void BuildAvatar(World& world, const DataField& effects) {
     handler->gameSubscription = &record;
 }
 
-void BuildBackground(World& world, const std::string& picture) {
-    GameObject* background = world.CreateObject("background");
-    auto* renderer = background->AddComponent<SpriteRenderer>();
-    renderer->sprite = WorldPicture(picture, 2 * ViewHalfWidth());
-    renderer->sortingOrder = backgroundOrder;
-    background->AddComponent<ResizeBackground>();
-}
-
 AnimationClip ShakeClip() {
     AnimationClip clip;
     clip.length = 0.6f;
@@ -126,11 +75,7 @@ SelectionControls BuildSelectionControls(World& world, GameObject* screen,
                                          const std::string& backButtonName) {
     using namespace UiKit;
     SelectionControls c{};
-    Button* back = AddIconButton(world, screen, backButtonName, "art/ui/back.svg", {0, 1},
-                                 {170, -150}, square, [] {});
-    auto* toMenu = back->gameObject->AddComponent<BackButton>();
-    back->onClick.AddListener([toMenu] { toMenu->OnBackButtonClick(); });
-    back->gameObject->AddComponent<BackKey>();
+    AddBackToMenuButton(world, screen, backButtonName);
 
     GameObject* tapArea = Element(world, screen, "carousalButton", center, {0, -120}, {520, 520});
     AddImage(tapArea, clear);

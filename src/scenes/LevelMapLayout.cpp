@@ -6,7 +6,6 @@
 #include "core/ModuleManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +18,7 @@
 #include "menu/UIMainPopUpPanel.h"
 #include "presentation/ButtonAnimation.h"
 #include "scenes/LevelButtonLook.h"
+#include "scenes/SceneKit.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -36,6 +36,9 @@ constexpr float stripHeight = 380;
 // The rails, as a fraction of the screen's height from the bottom.
 constexpr float railHeight = 0.42f;
 constexpr Vector2 wagonSize{310, 219};
+// The menu's back buttons are smaller than the games', nearer the corner.
+constexpr Vector2 menuBackPlace{130, -130};
+constexpr float menuBackSize = 190;
 
 enum class Game { Reading, Matching, Writing, Memory };
 
@@ -272,9 +275,10 @@ GameObject* BuildBeltDisplay(World& world, GameObject* canvas, const std::string
         AddPicture(world, p, "trophy", "art/belts/trophy.svg", center, {385, -60}, {240, 280});
     AddIconButton(world, display, "beltNextButton", "art/ui/right.svg", {1, 0.5f}, {-150, 0},
                   {200, 200}, [belts] { belts->OnLevelUp(); });
-    AddIconButton(world, display, "beltBackButton", "art/ui/back.svg", topLeft, {130, -130},
-                  {190, 190}, [] { UIMainUIManager::instance->TransitionFromBeltDisplayPanel(); })
-        ->gameObject->AddComponent<BackKey>();
+    SceneKit::AddBackButton(
+        world, display, "beltBackButton",
+        [] { UIMainUIManager::instance->TransitionFromBeltDisplayPanel(); }, menuBackPlace,
+        menuBackSize);
     display->SetActive(false);
     return display;
 }
@@ -292,9 +296,9 @@ LevelMapSet BuildLevelMap(World& world, GameObject* canvas, const std::string& p
     GameObject* blocker = FullScreen(world, map, prefix + "trainAnimationInterfereImage");
     Image* blockerImage = AddImage(blocker, clear);
     blocker->SetActive(false);
-    AddIconButton(world, map, "mapBackButton", "art/ui/back.svg", topLeft, {130, -130}, {190, 190},
-                  [] { UIMainUIManager::instance->OnBackButtonClicked(); })
-        ->gameObject->AddComponent<BackKey>();
+    SceneKit::AddBackButton(
+        world, map, "mapBackButton", [] { UIMainUIManager::instance->OnBackButtonClicked(); },
+        menuBackPlace, menuBackSize);
     AddIconButton(world, map, "beltButton", "art/belts/trophy.svg", topRight, {-350, -130},
                   {180, 210}, [map] { UIMainUIManager::instance->ShowBeltSelectionView(map); });
     // The online ranking of the level in front of the child.

@@ -4,47 +4,38 @@
 #include <string>
 
 #include "cards/BonusLevelTutorialMatchMaking.h"
-#include "cards/CardAssigningScript.h"
 #include "cards/CardScript.h"
 #include "cards/CardSetHandler.h"
 #include "cards/MatchingBonusRoundManager.h"
 #include "cards/MatchingSceneData.h"
-#include "cards/RandomLetterGenerator.h"
 #include "cards/StringScript.h"
 #include "core/GameSubscriptionStatus.h"
 #include "core/ScoreManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/DataFile.h"
-#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/fx/EffectSettings.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "menu/BackButton.h"
-#include "menu/BeltHandler.h"
 #include "presentation/AnimationControl.h"
-#include "presentation/CharacterAnimationHandler.h"
-#include "presentation/SoundManager.h"
 #include "scenes/CardSceneKit.h"
+#include "scenes/SceneKit.h"
 #include "scenes/UiKit.h"
 
 namespace {
 
 using namespace UiKit;
 
-using CardSceneKit::cameraSize;
+using SceneKit::buttonSize;
+using SceneKit::cameraSize;
 
-// Drawing order of the world, back to front.
-constexpr int avatarOrder = -10;
+// Drawing order of the world in front of the avatar.
 constexpr int stringOrder = 10;
 constexpr int sparkleOrder = 11;
-// Buttons are at least 240 canvas units (a fifth of the screen's height).
-constexpr float buttonSize = 240;
 // The card columns keep clear of the corner buttons and the screen's edges.
 constexpr float edgeMargin = 40;
 constexpr float cornerClearance = buttonSize + 90;
@@ -60,10 +51,7 @@ struct Parts {
     StringScript* string = nullptr;
     AnimationControl* avatar = nullptr;
     ScoreManager* score = nullptr;
-    Image* inputScreen = nullptr;
-    Button* backButton = nullptr;
-    Button* nextButton = nullptr;
-    BackButton* toMenu = nullptr;
+    CardSceneKit::Controls controls{};
     BonusLevelTutorialMatchMaking* tutorial = nullptr;
 };
 
@@ -75,10 +63,9 @@ void BuildAvatar(World& world, Parts& parts) {
     constexpr float avatarScale = 0.72f;
     avatar->transform.localScale = {avatarScale, avatarScale, 1};
     auto* view = avatar->AddComponent<SkeletonAnimation>();
-    const float screenPixelsPerUnit = static_cast<float>(Screen::height) / (2 * cameraSize);
-    view->skeletonData = CardSceneKit::AvatarSkeleton(avatarScale * screenPixelsPerUnit);
-    view->material = CardSceneKit::DressedMaterial();
-    view->sortingOrder = avatarOrder;
+    view->skeletonData = SceneKit::AvatarSkeleton(avatarScale * SceneKit::ScreenPixelsPerUnit());
+    view->material = SceneKit::DressedMaterial();
+    view->sortingOrder = SceneKit::avatarOrder;
 
     parts.avatar = world.CreateObject("AnimationControl")->AddComponent<AnimationControl>();
     parts.avatar->characterAnimation = view;
@@ -144,13 +131,8 @@ void BuildCards(World& world, GameObject* canvas, Parts& parts) {
 }
 
 void BuildControls(World& world, GameObject* canvas, Parts& parts) {
-    const CardSceneKit::Controls controls =
-        CardSceneKit::BuildControls(world, canvas, "matchingBackButton");
-    parts.inputScreen = controls.inputScreen;
-    parts.backButton = controls.backButton;
-    parts.toMenu = controls.toMenu;
-    parts.nextButton = controls.nextButton;
-    parts.score->scoreData = controls.scoreText;
+    parts.controls = CardSceneKit::BuildControls(world, canvas, "matchingBackButton");
+    parts.score->scoreData = parts.controls.scoreText;
 }
 
 // The hint's hand draws over everything on a canvas of its own, which
@@ -176,53 +158,17 @@ void BuildTutorial(World& world, Parts& parts) {
     parts.tutorial = tutorial;
 }
 
-// The game's components, wired; the controller comes last so that it wakes
-// after the cards it deals.
-void BuildGame(World& world, Parts& parts) {
-    auto* generator =
-        world.CreateObject("RandomLetterGenerator")->AddComponent<RandomLetterGenerator>();
-    generator->colorList = BeltHandler::Load(parts.data.palette);
-
-    auto* handler = world.CreateObject("CardSetHandler")->AddComponent<CardSetHandler>();
-    handler->cards = parts.cards;
-    handler->characterAnimation = parts.avatar;
-    handler->CardHideTime = parts.data.cardHideTime;
-    handler->lineRendarerScript = parts.string;
-    for (CardScript* card : parts.cards)
-        card->cardHandler = handler;
-
-    auto* dealer = world.CreateObject("CardAssigningScript")->AddComponent<CardAssigningScript>();
-    dealer->cards = parts.cards;
-    dealer->capitalLettterStrings = CardSceneKit::Letters('A');
-    dealer->smallLettterStrings = CardSceneKit::Letters('a');
-    dealer->letterGenerator = generator;
-
-    auto* controller =
-        world.CreateObject("MatchingBonusRoundManager")->AddComponent<MatchingBonusRoundManager>();
-    controller->letterGenerator = generator;
-    controller->letterAssigner = dealer;
-    controller->cardHandler = handler;
-    controller->tutorialMatching = parts.tutorial;
-    controller->characterAnimation = parts.avatar;
-    controller->inputScreen = parts.inputScreen;
-    controller->backButton = parts.backButton;
-    controller->nextButton = parts.nextButton;
-    controller->backbuttonScript = parts.toMenu;
-    controller->noOfCardOnEachSide = parts.data.noOfCardOnEachSide;
-    controller->noOfTotalLetters = parts.data.noOfTotalLetters;
-}
-
 } // namespace
 
 void BuildMatchingScene(World& world) {
     Parts parts;
     parts.data = MatchingSceneData::Load("data/matching.json");
-    const DataFile effectFile("data/effects.json");
+    const DataFile effectFile(SceneKit::effectsFile);
     const DataField effects = effectFile.Root()["matching"];
 
-    CardSceneKit::BuildBasics(world);
-    CardSceneKit::BuildSound(world, effects["celebration"]);
-    CardSceneKit::BuildBackground(world);
+    SceneKit::BuildBasics(world, true);
+    SceneKit::BuildSound(world, effects["celebration"]);
+    SceneKit::BuildBackground(world, CardSceneKit::background);
     BuildAvatar(world, parts);
     BuildString(world, parts, effects);
 
@@ -235,5 +181,9 @@ void BuildMatchingScene(World& world) {
     BuildCards(world, canvas, parts);
     BuildControls(world, canvas, parts);
     BuildTutorial(world, parts);
-    BuildGame(world, parts);
+    const CardSceneKit::Round round = CardSceneKit::BuildRound(
+        world, GameModule::MATCHING, parts.cards, parts.avatar, parts.controls, parts.data);
+    round.handler->CardHideTime = parts.data.cardHideTime;
+    round.handler->lineRendarerScript = parts.string;
+    round.controller->tutorialMatching = parts.tutorial;
 }

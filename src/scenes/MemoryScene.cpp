@@ -4,26 +4,22 @@
 #include <string>
 
 #include "cards/BonusLevelTutorialMemory.h"
-#include "cards/CardAssigningScript.h"
 #include "cards/CardScript.h"
 #include "cards/CardSetHandler.h"
 #include "cards/MatchingBonusRoundManager.h"
 #include "cards/MemorySceneData.h"
-#include "cards/RandomLetterGenerator.h"
 #include "core/GameSubscriptionStatus.h"
 #include "core/ScoreManager.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/DataFile.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "menu/BackButton.h"
-#include "menu/BeltHandler.h"
 #include "presentation/AnimationControl.h"
 #include "scenes/CardSceneKit.h"
+#include "scenes/SceneKit.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -52,10 +48,7 @@ struct Parts {
     std::vector<CardScript*> cards;
     AnimationControl* avatar = nullptr;
     ScoreManager* score = nullptr;
-    Image* inputScreen = nullptr;
-    Button* backButton = nullptr;
-    Button* nextButton = nullptr;
-    BackButton* toMenu = nullptr;
+    CardSceneKit::Controls controls{};
     BonusLevelTutorialMemory* tutorial = nullptr;
 };
 
@@ -111,9 +104,9 @@ void BuildAvatar(World& world, GameObject* canvas, Parts& parts) {
         Element(world, canvas, "uiAvatar", {0.5f, 1}, {fromLeft - 250, -avatarFeet}, {200, 260});
     RectTransform::Of(*figure).pivot = {0.5f, 0};
     auto* view = figure->AddComponent<SkeletonGraphic>();
-    view->skeletonData = CardSceneKit::AvatarSkeleton(
+    view->skeletonData = SceneKit::AvatarSkeleton(
         avatarScale * Canvas::ScaleFactorFor(Canvas::defaultReference, Canvas::defaultMatch));
-    view->material = CardSceneKit::DressedMaterial();
+    view->material = SceneKit::DressedMaterial();
     view->unitsToCanvas = avatarScale;
 
     parts.avatar = world.CreateObject("AnimationControl")->AddComponent<AnimationControl>();
@@ -125,13 +118,8 @@ void BuildAvatar(World& world, GameObject* canvas, Parts& parts) {
 }
 
 void BuildControls(World& world, GameObject* canvas, Parts& parts) {
-    const CardSceneKit::Controls controls =
-        CardSceneKit::BuildControls(world, canvas, "memoryBackButton");
-    parts.inputScreen = controls.inputScreen;
-    parts.backButton = controls.backButton;
-    parts.toMenu = controls.toMenu;
-    parts.nextButton = controls.nextButton;
-    parts.score->scoreData = controls.scoreText;
+    parts.controls = CardSceneKit::BuildControls(world, canvas, "memoryBackButton");
+    parts.score->scoreData = parts.controls.scoreText;
 }
 
 // The hint's hand draws over everything on a canvas of its own, which
@@ -156,53 +144,16 @@ void BuildTutorial(World& world, Parts& parts) {
     parts.tutorial = tutorial;
 }
 
-// The game's components, wired; the controller comes last so that it wakes
-// after the cards it deals.
-void BuildGame(World& world, Parts& parts) {
-    auto* generator =
-        world.CreateObject("RandomLetterGenerator")->AddComponent<RandomLetterGenerator>();
-    generator->colorList = BeltHandler::Load(parts.data.palette);
-
-    auto* handler = world.CreateObject("CardSetHandler")->AddComponent<CardSetHandler>();
-    handler->gameType = GameModule::MEMORY;
-    handler->cards = parts.cards;
-    handler->characterAnimation = parts.avatar;
-    for (CardScript* card : parts.cards)
-        card->cardHandler = handler;
-
-    auto* dealer = world.CreateObject("CardAssigningScript")->AddComponent<CardAssigningScript>();
-    dealer->gameType = GameModule::MEMORY;
-    dealer->cards = parts.cards;
-    dealer->capitalLettterStrings = CardSceneKit::Letters('A');
-    dealer->smallLettterStrings = CardSceneKit::Letters('a');
-    dealer->letterGenerator = generator;
-
-    auto* controller =
-        world.CreateObject("MatchingBonusRoundManager")->AddComponent<MatchingBonusRoundManager>();
-    controller->gameType = GameModule::MEMORY;
-    controller->letterGenerator = generator;
-    controller->letterAssigner = dealer;
-    controller->cardHandler = handler;
-    controller->tutorialMemory = parts.tutorial;
-    controller->characterAnimation = parts.avatar;
-    controller->inputScreen = parts.inputScreen;
-    controller->backButton = parts.backButton;
-    controller->nextButton = parts.nextButton;
-    controller->backbuttonScript = parts.toMenu;
-    controller->noOfCardOnEachSide = parts.data.noOfCardOnEachSide;
-    controller->noOfTotalLetters = parts.data.noOfTotalLetters;
-}
-
 } // namespace
 
 void BuildMemoryScene(World& world) {
     Parts parts;
     parts.data = MemorySceneData::Load("data/memory.json");
-    const DataFile effectFile("data/effects.json");
-    CardSceneKit::BuildBasics(world);
+    const DataFile effectFile(SceneKit::effectsFile);
+    SceneKit::BuildBasics(world, true);
     // The card games share their confetti.
-    CardSceneKit::BuildSound(world, effectFile.Root()["matching"]["celebration"]);
-    CardSceneKit::BuildBackground(world);
+    SceneKit::BuildSound(world, effectFile.Root()["matching"]["celebration"]);
+    SceneKit::BuildBackground(world, CardSceneKit::background);
 
     parts.score = world.CreateObject("ScoreManager")->AddComponent<ScoreManager>();
     parts.score->timeReward = parts.data.timeReward;
@@ -214,5 +165,7 @@ void BuildMemoryScene(World& world) {
     BuildAvatar(world, canvas, parts);
     BuildControls(world, canvas, parts);
     BuildTutorial(world, parts);
-    BuildGame(world, parts);
+    CardSceneKit::BuildRound(world, GameModule::MEMORY, parts.cards, parts.avatar, parts.controls,
+                             parts.data)
+        .controller->tutorialMemory = parts.tutorial;
 }

@@ -8,12 +8,10 @@
 
 #include "core/GameSubscriptionStatus.h"
 #include "core/ModuleManager.h"
-#include "core/UIDataManager.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Assets.h"
 #include "engine/core/DataFile.h"
-#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/fx/EffectSettings.h"
 #include "engine/fx/ParticleSystem.h"
@@ -25,7 +23,6 @@
 #include "engine/run/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "leaderboard/APIManager.h"
@@ -41,14 +38,13 @@
 #include "scenes/LeaderboardLayout.h"
 #include "scenes/LevelMapLayout.h"
 #include "scenes/ParentCornerLayout.h"
+#include "scenes/SceneKit.h"
 #include "scenes/UiKit.h"
 
 namespace {
 
 using namespace UiKit;
-
-// The world: the camera shows 10 units from top to bottom.
-constexpr float cameraHalfHeight = 5;
+using SceneKit::cameraSize;
 
 // The avatar's costume is drawn with a material that lives for the whole
 // run, as a material asset would: coming back from a game, the avatar still
@@ -99,34 +95,23 @@ SkeletonGraphic* AddAvatar(World& world, GameObject* parent, const std::string& 
 // sharp as it is shown on this screen at `shownScale` times that size.
 std::shared_ptr<Sprite> WorldSprite(const std::string& path, float shownScale,
                                     Vector2 pivot = center) {
-    const float screenPixelsPerUnit = static_cast<float>(Screen::height) / (2 * cameraHalfHeight);
-    return OwnSizePicture(path, screenPixelsPerUnit * shownScale, pivot);
-}
-
-Camera* BuildCamera(World& world) {
-    GameObject* cam = world.CreateObject("Main Camera");
-    cam->transform.localPosition = {0, 0, -10};
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = cameraHalfHeight;
-    cam->AddComponent<ColorGrading>();
-    return camera;
+    return OwnSizePicture(path, SceneKit::ScreenPixelsPerUnit() * shownScale, pivot);
 }
 
 // The sky, hills, rainbow and balloons, in the world behind the interface.
 BackGroundSetup* BuildBackground(World& world, const DataField& tuning) {
     GameObject* root = world.CreateObject("backGround");
     auto* setup = root->AddComponent<BackGroundSetup>();
-    const float halfWidth =
-        cameraHalfHeight * static_cast<float>(Screen::width) / std::max(Screen::height, 1);
+    const float halfWidth = SceneKit::ViewHalfWidth();
 
     GameObject* backdrop = world.CreateObject("backdrop", root);
     auto* picture = backdrop->AddComponent<SpriteRenderer>();
     // Fills the view, keeping its proportions; a narrower screen loses its sides.
     const std::string backdropArt = "art/backgrounds/menu.svg";
     const Vector2 size = Assets::PictureSize(backdropArt) / 100;
-    const float cover = std::max(2 * halfWidth / size.x, 2 * cameraHalfHeight / size.y);
+    const float cover = std::max(2 * halfWidth / size.x, 2 * cameraSize / size.y);
     picture->sprite = WorldSprite(backdropArt, cover);
-    picture->sortingOrder = -100;
+    picture->sortingOrder = SceneKit::backgroundOrder;
     backdrop->transform.localScale = {cover, cover, 1};
 
     GameObject* rainbow = world.CreateObject("rainbow", root);
@@ -175,8 +160,8 @@ std::vector<ParticleSystem*> BuildCeremonyEffects(World& world, const DataField&
         p->sortingOrder = 10;
         return p;
     };
-    return {effect("sparks", {0, 1.5f, 0}), effect("confetti", {0, cameraHalfHeight + 0.5f, 0}),
-            effect("balloons", {0, -cameraHalfHeight - 1, 0})};
+    return {effect("sparks", {0, 1.5f, 0}), effect("confetti", {0, cameraSize + 0.5f, 0}),
+            effect("balloons", {0, -cameraSize - 1, 0})};
 }
 
 // The first screen of a run: the title over a train of letters.
@@ -307,7 +292,7 @@ Decorations BuildDecorations(World& world, GameObject* canvas, Gender gender, co
         AvatarPixelsPerUnit(dressedAvatarUnits) / figure->skeletonData->pixelsPerUnit);
     dress.textureChange = costume;
     dress.figure = figure;
-    dress.beltsList = BeltsLevels::Load("data/belts.json", gender, figure->material);
+    dress.beltsList = BeltsLevels::Load(SceneKit::beltsFile, gender, figure->material);
     cloud->gameObject->SetActive(false);
     figure->gameObject->SetActive(false);
     return {figure->gameObject, cloud->gameObject};
@@ -329,10 +314,9 @@ SkeletonView* BuildCeremonyAvatar(World& world, GameObject* canvas, Gender gende
 void BuildNewUIScene(World& world) {
     const DataFile tuningFile("data/menu.json");
     const DataField tuning = tuningFile.Root();
-    const DataFile effectFile("data/effects.json");
-    Camera* camera = BuildCamera(world);
-    world.CreateObject("EventSystem")->AddComponent<EventSystem>();
-    world.CreateObject("UIDataManager")->AddComponent<UIDataManager>();
+    const DataFile effectFile(SceneKit::effectsFile);
+    Camera* camera = SceneKit::BuildBasics(world, false);
+    camera->gameObject->AddComponent<ColorGrading>();
     world.CreateObject("APIManager")->AddComponent<APIManager>()->serverURL =
         APIManager::LeaderboardAddress(
             ParentSettings::LeaderboardChoice(Application::Settings().leaderboard));

@@ -5,13 +5,10 @@
 #include <string>
 
 #include "core/Constants.h"
-#include "core/InputManager.h"
-#include "core/PrimaryPointerInput.h"
 #include "core/ScoreManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/core/DataFile.h"
-#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/fx/EffectSettings.h"
 #include "engine/fx/ParticleSystem.h"
@@ -21,7 +18,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -45,6 +41,7 @@
 #include "reading/UIManger.h"
 #include "scenes/CarouselBuilder.h"
 #include "scenes/LetterSceneKit.h"
+#include "scenes/SceneKit.h"
 #include "scenes/UiKit.h"
 #include "writing/PopUpPanelView.h"
 
@@ -52,6 +49,7 @@ namespace {
 
 using namespace UiKit;
 using namespace LetterSceneKit;
+using namespace SceneKit;
 
 // Drawing order of the world, back to front, between the kit's background,
 // avatar and celebration. The carousel draws at 10 and 11.
@@ -79,15 +77,6 @@ struct Parts {
     ScoreManager* score = nullptr;
     int letterPixelSize = 0; // of the falling letters on this screen
 };
-
-void BuildInput(World& world, Camera* camera) {
-    GameObject* holder = world.CreateObject("InputManager");
-    auto* input = holder->AddComponent<InputManager>();
-    input->mainCamera = camera;
-    input->mobileInput = world.CreateObject("mobileInput", holder)->AddComponent<MobileInput>();
-    input->standaloneInput =
-        world.CreateObject("standaloneInput", holder)->AddComponent<StandaloneInput>();
-}
 
 // A row of clouds across the top; the release line runs through its middle.
 GameObject* BuildCloud(World& world) {
@@ -205,7 +194,7 @@ void WireManager(Parts& parts) {
     // Capital letters are letterHeight high; small ones keep their size next
     // to them. They are painted as sharp as this screen shows them.
     const float letterHeight = parts.data.letterHeight;
-    const float screenPixelsPerUnit = static_cast<float>(Screen::height) / (2 * cameraSize);
+    const float screenPixelsPerUnit = ScreenPixelsPerUnit();
     const auto reference =
         static_cast<float>(Assets::LetterPicture("A", letterPixelSize)->Height());
     const int pixelSize =
@@ -289,14 +278,10 @@ ReadingGamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& part
     next->AddComponent<ButtonAnimation>();
     next->SetActive(false);
 
-    GameObject* back = AddIconButton(world, screen, "gamePlayBackButton", "art/ui/back.svg", {0, 1},
-                                     {170, -150}, square,
-                                     [] {
-                                         ReadingView& selection = *UIManger::instance->readingView;
-                                         selection.OnBackButtonClick(selection.gameObject);
-                                     })
-                           ->gameObject;
-    back->AddComponent<BackKey>();
+    GameObject* back = AddBackButton(world, screen, "gamePlayBackButton", [] {
+                           ReadingView& selection = *UIManger::instance->readingView;
+                           selection.OnBackButtonClick(selection.gameObject);
+                       })->gameObject;
     parts.spawner->screenButtons.push_back(&RectTransform::Of(*back));
 
     // The running score, small and out of the way on the grass.
@@ -323,13 +308,12 @@ PopUpPanelView* BuildLevelPopUp(World& world, GameObject* canvas) {
 void BuildReadingScene(World& world) {
     Parts parts;
     parts.data = ReadingSceneData::Load("data/reading.json");
-    const DataFile effectFile("data/effects.json");
+    const DataFile effectFile(effectsFile);
     const DataField effects = effectFile.Root()["reading"];
 
-    Camera* camera = BuildCamera(world);
     // The input manager reads the pointer before the cutting stroke follows it.
-    BuildInput(world, camera);
-    BuildSound(world, effects);
+    BuildBasics(world, true);
+    BuildSound(world, effects["celebration"]);
     BuildAvatar(world, effects);
     BuildBackground(world, "art/backgrounds/reading.svg");
 

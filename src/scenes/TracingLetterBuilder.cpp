@@ -5,10 +5,9 @@
 #include <string>
 
 #include "engine/core/Assets.h"
-#include "engine/core/Screen.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "scenes/LetterSceneKit.h"
+#include "scenes/SceneKit.h"
 #include "writing/CharacterFillScript.h"
 #include "writing/PointColliderScript.h"
 #include "writing/TracingTemplates.h"
@@ -18,7 +17,7 @@ namespace {
 std::shared_ptr<Sprite> LetterSprite(char letter, float unitsPerTemplatePixel, Color color) {
     const TracingTemplate& shape = TracingTemplates::Game().Of(letter);
     // Drawn at the pixels it covers on the screen, so that it stays sharp.
-    const float screenPixelsPerUnit = Screen::height / (2 * LetterSceneKit::cameraSize);
+    const float screenPixelsPerUnit = SceneKit::ScreenPixelsPerUnit();
     const int pixelSize =
         std::max(8, static_cast<int>(std::lround(TracingTemplates::kPixelSize *
                                                  unitsPerTemplatePixel * screenPixelsPerUnit)));
@@ -47,8 +46,8 @@ Template TracingLetter(char letter, const TracingLetterLook& look) {
         picture->sprite = LetterSprite(letter, scale, look.letterColor);
         picture->sortingOrder = look.letterOrder;
 
-        const auto point = LetterSceneKit::WorldPicture("art/writing/point.svg", 2 * radius);
-        const auto start = LetterSceneKit::WorldPicture("art/writing/start.svg", 2 * radius);
+        const auto point = SceneKit::WorldPicture("art/writing/point.svg", 2 * radius);
+        const auto start = SceneKit::WorldPicture("art/writing/start.svg", 2 * radius);
         auto* fill = root.AddComponent<CharacterFillScript>();
         const Vector2 middle(shape.pictureWidth / 2.0f, shape.pictureHeight / 2.0f);
         for (size_t k = 0; k < shape.strokes.size(); ++k) {

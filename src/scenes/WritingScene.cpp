@@ -17,7 +17,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -28,6 +27,7 @@
 #include "presentation/CharacterAnimationHandler.h"
 #include "scenes/CarouselBuilder.h"
 #include "scenes/LetterSceneKit.h"
+#include "scenes/SceneKit.h"
 #include "scenes/TracingLetterBuilder.h"
 #include "scenes/UiKit.h"
 #include "writing/BigAlphabetView.h"
@@ -47,6 +47,7 @@ namespace {
 
 using namespace UiKit;
 using namespace LetterSceneKit;
+using namespace SceneKit;
 
 // Drawing order of the world, back to front, between the kit's background,
 // avatar and celebration. The carousel draws at 10 and 11.
@@ -297,18 +298,15 @@ GamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& parts) {
 
     // Back to the letter selection with the same letter in front; the erase
     // button is left out, as nothing would answer it.
-    Button* playBack =
-        AddIconButton(world, screen, "gamePlayBackButton", "art/ui/back.svg", topLeft, {170, -150},
-                      square, [&controller] {
-                          const int letter = controller.CurrentCharacterIndex();
-                          UIManager& hub = *UIManager::instance;
-                          controller.HideCharacter();
-                          hub.gamePlayView->OnHomeClick();
-                          hub.carousal->SetLetterPop(letter);
-                          CharacterAnimationHandler::instance->DisableCharacter();
-                          CharacterAnimationHandler::instance->AnimationStateChanger(0, true);
-                      });
-    playBack->gameObject->AddComponent<BackKey>();
+    AddBackButton(world, screen, "gamePlayBackButton", [&controller] {
+        const int letter = controller.CurrentCharacterIndex();
+        UIManager& hub = *UIManager::instance;
+        controller.HideCharacter();
+        hub.gamePlayView->OnHomeClick();
+        hub.carousal->SetLetterPop(letter);
+        CharacterAnimationHandler::instance->DisableCharacter();
+        CharacterAnimationHandler::instance->AnimationStateChanger(0, true);
+    });
 
     // The running score, small and out of the way on the grass.
     GameObject* scoreArea = Element(world, screen, "scoreData", bottom, {0, 40}, {300, 56});
@@ -332,9 +330,7 @@ void BuildOtherScreens(World& world, GameObject* canvas, UIManager& hub) {
     GameObject* big = FullScreen(world, canvas, "bigAlphabetView");
     hub.bigAlphabetView = big->AddComponent<BigAlphabetView>();
     BigAlphabetView& bigView = *hub.bigAlphabetView;
-    AddIconButton(world, big, "bigAlphabetBackButton", "art/ui/back.svg", topLeft, {170, -150},
-                  square, [&bigView] { bigView.BackButtonClick(); })
-        ->gameObject->AddComponent<BackKey>();
+    AddBackButton(world, big, "bigAlphabetBackButton", [&bigView] { bigView.BackButtonClick(); });
     AddIconButton(world, big, "bigAlphabetLetterButton", "art/ui/play.svg", center, {0, 0}, square,
                   [&bigView] { bigView.OnCharacterClick(); });
     big->SetActive(false);
@@ -356,11 +352,11 @@ void BuildWritingScene(World& world) {
     Parts parts;
     parts.data = WritingSceneData::Load("data/writing.json");
 
-    const DataFile effectFile("data/effects.json");
+    const DataFile effectFile(effectsFile);
     const DataField effects = effectFile.Root()["writing"];
 
-    BuildCamera(world);
-    BuildSound(world, effects);
+    BuildBasics(world, false);
+    BuildSound(world, effects["celebration"]);
     BuildAvatar(world, effects);
     BuildBackground(world, "art/backgrounds/writing.svg");
 

@@ -20,10 +20,7 @@ WritingSceneData WritingSceneData::Load(const std::string& relativePath) {
     data.lineColor = root["lineColor"].ColorOf(data.lineColor);
 
     const DataField chimes = root["chimes"];
-    for (size_t i = 0, count = chimes.Size(); i < count; ++i) {
-        const std::string path = chimes[i].String();
-        if (!path.empty()) data.chimes.push_back(path);
-    }
+    data.chimes = chimes.Strings();
     if (data.chimes.empty() && chimes.Exists()) chimes.Fault("holds no clip; no chime sounds");
     return data;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -205,6 +206,15 @@ std::string DataField::String(const std::string& fallback) const {
         return fallback;
     }
     return v->get<std::string>();
+}
+
+std::vector<std::string> DataField::Strings() const {
+    std::vector<std::string> strings;
+    for (size_t i = 0, count = Size(); i < count; ++i) {
+        std::string entry = (*this)[i].String();
+        if (!entry.empty()) strings.push_back(std::move(entry));
+    }
+    return strings;
 }
 
 Color DataField::ColorOf(Color fallback) const {

@@ -89,6 +89,9 @@ class DataField {
     int Int(int low, int high, int fallback) const;
     bool Bool(bool fallback) const;
     std::string String(const std::string& fallback = "") const;
+    // The strings of this array that are not empty, in order (file paths,
+    // clip lists); an entry that is not a string is a fault and left out.
+    std::vector<std::string> Strings() const;
     // "#rrggbb", "#rrggbbaa", or [r, g, b, a] with numbers from 0 to 1.
     Color ColorOf(Color fallback) const;
     // [x, y], each from low to high.
