@@ -61,6 +61,7 @@ add_custom_command(
 set(SYNTH_SOUNDS
   music/background_1 music/background_2 music/mainmenu
   effects/clap effects/button effects/card_turn effects/ding
+  effects/wrong_cue effects/right_cue
   effects/chime_1 effects/chime_2 effects/chime_3 effects/chime_4
   effects/chime_5 effects/chime_6 effects/chime_7 effects/chime_8
   effects/win_1 effects/win_2)

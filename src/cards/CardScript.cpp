@@ -11,54 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-struct Hsv {
-    float h = 0, s = 0, v = 0; // hue in turns, saturation and value from 0 to 1
-};
-
-Hsv ToHsv(Color c) {
-    const float high = std::max({c.r, c.g, c.b});
-    const float low = std::min({c.r, c.g, c.b});
-    const float range = high - low;
-    Hsv out{0, high > 0 ? range / high : 0, high};
-    if (range <= 0) return out;
-    if (high == c.r)
-        out.h = (c.g - c.b) / range;
-    else if (high == c.g)
-        out.h = 2 + (c.b - c.r) / range;
-    else
-        out.h = 4 + (c.r - c.g) / range;
-    out.h /= 6;
-    if (out.h < 0) out.h += 1;
-    return out;
-}
-
-// An opaque colour; a value above 1 gives components above 1 (brighter than
-// the picture, which drawing clamps).
-Color FromHsv(Hsv c) {
-    const float sector = c.h * 6;
-    const int i = static_cast<int>(std::floor(sector)) % 6;
-    const float f = sector - std::floor(sector);
-    const float p = c.v * (1 - c.s), q = c.v * (1 - c.s * f), t = c.v * (1 - c.s * (1 - f));
-    switch (i) {
-    case 0:
-        return {c.v, t, p};
-    case 1:
-        return {q, c.v, p};
-    case 2:
-        return {p, c.v, t};
-    case 3:
-        return {p, q, c.v};
-    case 4:
-        return {t, p, c.v};
-    default:
-        return {c.v, p, q};
-    }
-}
-
-} // namespace
+#include "presentation/SoundManager.h"
 
 void CardScript::Awake() {
     cardImage = gameObject->GetComponent<Image>();
@@ -120,15 +73,18 @@ Routine CardScript::Scale(float duration, AnimationCurve curve) {
 
 // Flickers between half and one and a half times the image's brightness,
 // five times every pi seconds, then gives the image its colour back.
+// The card flickers between its own colours and half their strength, five
+// times every pi seconds, by its opacity: a card fading to grey would read
+// as one that can no longer be used.
 Routine CardScript::Brightness(float duration) {
     const float rate = 1 / duration;
     const Color remembered = cardImage->color;
-    const Hsv hsv = ToHsv(remembered);
     float i = 0;
     while (i < 1) {
         i += Time::deltaTime * rate;
         const float value = 1 - 0.5f * static_cast<float>(std::sin(10 * Time::time));
-        cardImage->color = FromHsv({hsv.h, hsv.s, value});
+        cardImage->color =
+            Color(remembered.r, remembered.g, remembered.b, remembered.a * std::min(1.0f, value));
         co_await NextFrame();
     }
     cardImage->color = remembered;
@@ -139,6 +95,7 @@ Routine CardScript::Brightness(float duration) {
 // the side it turns to. A turn shorter than 0.3 s shows its new side from
 // its second frame on. It ends flat.
 Routine CardScript::Turn(float duration, bool faceUp) {
+    if (SoundManager::Instance) SoundManager::Instance->PlayCue(SoundTypeList::CardTurn);
     ShowSide(!faceUp);
     const float rate = 1 / duration;
     float i = 0;
@@ -148,11 +105,14 @@ Routine CardScript::Turn(float duration, bool faceUp) {
             angle = 180 * (1 - i);
             ShowSide(faceUp);
         }
-        transform().localEulerAngles = {0, angle, 0};
+        // Only the turn's own axis: a wobble may rock the card meanwhile.
+        transform().localEulerAngles.x = 0;
+        transform().localEulerAngles.y = angle;
         i += Time::deltaTime * rate;
         co_await NextFrame();
         if (duration < 0.3f) ShowSide(faceUp);
-        transform().localEulerAngles = {0, 0, 0};
+        transform().localEulerAngles.x = 0;
+        transform().localEulerAngles.y = 0;
     }
 }
 

@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
 #include "presentation/AnimationControl.h"
+#include "presentation/AnswerFeedback.h"
 #include "presentation/SoundManager.h"
+#include "presentation/Wobble.h"
 
 void CardSetHandler::OnCardSeleccted(CardScript* card) {
     if (!firstCard && !secondCard) {
@@ -44,13 +46,29 @@ Routine CardSetHandler::TurnFirstCard() {
 void CardSetHandler::CheckBothCards() {
     const bool right =
         firstCard->cardName == secondCard->cardName && firstCard->cardSide != secondCard->cardSide;
+    AnswerFeedback* feedback = AnswerFeedback::instance;
     if (right) {
         ScoreManager::instance->OnCorrectAction();
+        if (feedback) feedback->Right(secondCard->Position());
         CorrectCardSelected();
     } else {
         ScoreManager::instance->OnWrongAction();
+        if (feedback) feedback->Wrong(secondCard->Position());
+        for (CardScript* card : {firstCard, secondCard})
+            if (auto* wobble = card->gameObject->GetComponent<Wobble>()) wobble->Play();
+        // The twin of the first card is the letter still looked for; it is
+        // said once the regret has been.
+        if (feedback)
+            feedback->RepeatLetter(firstCard->letterIndex,
+                                   gameType == GameModule::MEMORY ? turnTime + 0.1f : 1.1f);
         WrongCardfSelected();
     }
+}
+
+void CardSetHandler::SparkleAway() const {
+    if (AnswerFeedback* feedback = AnswerFeedback::instance)
+        for (const CardScript* card : {firstCard, secondCard})
+            feedback->Sparkle(card->Position());
 }
 
 void CardSetHandler::CorrectCardSelected() {
@@ -80,6 +98,7 @@ Routine CardSetHandler::RightPair() {
     sound.MakeSound(SoundTypeList::GoodJob);
     SetAnimation(CharacterAnimationPosition::Clapping);
     sound.PlayClapAudio();
+    SparkleAway();
     secondCard->gameObject->SetActive(false);
     firstCard->gameObject->SetActive(false);
     firstCard = secondCard = nullptr;
@@ -113,6 +132,7 @@ Routine CardSetHandler::MemoryRightPair() {
     secondCard->HideCard(turnTime);
     co_await Wait(turnTime);
     co_await Wait(settleTime);
+    SparkleAway();
     secondCard->gameObject->SetActive(false);
     firstCard->gameObject->SetActive(false);
     MatchingBonusRoundManager::instance->TutorialStatusChanger(true);

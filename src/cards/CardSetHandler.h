@@ -61,6 +61,8 @@ class CardSetHandler : public Component {
     void EnableInput();
     void DisableInput();
     void SetAnimation(CharacterAnimationPosition animation);
+    // Sparkles where the two cards of a right pair are, as they leave.
+    void SparkleAway() const;
 
     Routine RightPair();
     Routine WrongPair();

@@ -85,8 +85,17 @@ enum class SoundTypeList : int {
     TheGirl = 24,
     YouSelected = 25,
     Trophy = 26,
+    // Added after the original kinds, so that their positions stay.
+    WrongCue = 27,     // the soft "boing" at the moment of a wrong answer
+    RightCue = 28,     // the sparkle at the moment of a right answer
+    ModeChoice = 29,   // the mode choice's question
+    ModeBeginner = 30, // what the beginner button does
+    ModeAdvanced = 31, // what the advanced button does
+    LockedLevel = 32,  // the locked-wagon pop-up
+    BeltRow = 33,      // the belt panel
+    BestPlayers = 34,  // the leaderboard screen
 };
-constexpr int soundTypeCount = 27;
+constexpr int soundTypeCount = 35;
 
 // The sound kinds' names, by number: the group names of the sound list.
 inline constexpr const char* soundTypeNames[soundTypeCount] = {"Background",
@@ -115,4 +124,12 @@ inline constexpr const char* soundTypeNames[soundTypeCount] = {"Background",
                                                                "TheBoy",
                                                                "TheGirl",
                                                                "YouSelected",
-                                                               "Trophy"};
+                                                               "Trophy",
+                                                               "WrongCue",
+                                                               "RightCue",
+                                                               "ModeChoice",
+                                                               "ModeBeginner",
+                                                               "ModeAdvanced",
+                                                               "LockedLevel",
+                                                               "BeltRow",
+                                                               "BestPlayers"};

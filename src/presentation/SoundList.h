@@ -20,9 +20,9 @@ class SoundList {
     const SoundGroup* Group(int index) const;
 
     // Reads a sound list file: {"listOfGroups": [{"name", "clips": [paths]}, ...]}.
-    // The file must hold the 27 groups in order, named as in groupNames, and
+    // The file must hold every group in order, named as in groupNames, and
     // 26 letter names in AlphabetSound. Each problem is logged as an error
-    // naming the file and field; the list always has 27 groups (missing ones
+    // naming the file and field; the list always has every group (missing ones
     // are empty). Each clip is labelled with its group's name; a clip that
     // does not load keeps its place as nullptr, so letters keep their index.
     static std::shared_ptr<SoundList> Load(const std::string& relativePath);

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "parent/ParentSettings.h"
 #include "presentation/SoundList.h"
 
@@ -19,6 +20,8 @@ constexpr float fullVolume = 1.0f;
 // above them.
 constexpr float musicVolume = 0.45f;
 constexpr float buttonVolume = 0.1f;
+// A touch is heard without standing out from the music under it.
+constexpr float touchVolume = 0.35f;
 
 // The music under speech: held this far down, reached in duckFall seconds
 // and given back in duckRise seconds, both along a straight line in dB.
@@ -37,6 +40,7 @@ void SoundManager::Awake() {
     SetVolumes(ParentSettings::MusicVolume(), ParentSettings::VoiceVolume());
     if (particle) particle->Stop();
     PlayBackground();
+    Button::onAnyClick = [this] { PlayCue(SoundTypeList::Button); };
 }
 
 void SoundManager::LateUpdate() {
@@ -50,12 +54,14 @@ void SoundManager::LateUpdate() {
 
 void SoundManager::SetVolumes(float music, float voice) {
     musicShare = std::clamp(music, 0.0f, 1.0f);
-    for (AudioSource* player : {audioSource, clapAudioSource})
+    for (AudioSource* player : {audioSource, clapAudioSource, cueAudioSource})
         if (player) player->SetGain(voice);
 }
 
 void SoundManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    Button::onAnyClick = nullptr;
 }
 
 void SoundManager::MakeSound(SoundTypeList index) {
@@ -103,6 +109,12 @@ void SoundManager::ButtonTone() {
 
 void SoundManager::StopSound() {
     if (audioSource) audioSource->Stop();
+}
+
+void SoundManager::PlayCue(SoundTypeList index) {
+    const bool touch = index == SoundTypeList::Button || index == SoundTypeList::CardTurn;
+    if (auto clip = Pick(static_cast<int>(index)))
+        Play(cueAudioSource, clip, touch ? touchVolume : fullVolume);
 }
 
 void SoundManager::PlayClapAudio() {

@@ -23,6 +23,11 @@ class SoundList;
 // gain of its own on the music player, apart from the volume each track
 // asks for.
 //
+// Short cues (the answer cues, the button touch, a card's turn, the ding)
+// have a fourth player of their own, so that they never cut off speech and
+// speech never cuts them off. While a manager lives, every button click
+// plays the Button group there.
+//
 // Every scene has one, reached through Instance. When it wakes it starts a
 // random background track, so the three players must be live by then: the
 // scene adds them before the manager.
@@ -34,6 +39,7 @@ class SoundManager : public Component {
     AudioSource* audioSource = nullptr;     // effects and speech
     AudioSource* backgroundAudio = nullptr; // music
     AudioSource* clapAudioSource = nullptr; // the clap
+    AudioSource* cueAudioSource = nullptr;  // short cues
     ParticleSystem* particle = nullptr;     // the celebration; may be absent
 
     // A random clip of the group on the effects player at full volume.
@@ -50,6 +56,9 @@ class SoundManager : public Component {
     // A random button tone at volume 0.1 on the effects player.
     void ButtonTone();
     void StopSound();
+    // A random clip of the group on the cue player: full volume for the
+    // answer cues, softer for the button touch and the card turn.
+    void PlayCue(SoundTypeList index);
     // The first clap clip on the clap player.
     void PlayClapAudio();
     // The spoken name of a belt on the effects player.

@@ -11,6 +11,7 @@
 #include "core/checkMode.h"
 #include "engine/core/GameObject.h"
 #include "menu/LearningBelts.h"
+#include "presentation/AnswerFeedback.h"
 #include "presentation/CharacterAnimationHandler.h"
 #include "presentation/SoundManager.h"
 #include "reading/CharacterRelease.h"
@@ -140,9 +141,12 @@ void ReadingAlphabetLevelManager::Restart() {
 
 void ReadingAlphabetLevelManager::PlayerColliderCheck(GameObject* cutObject) {
     if (!judging) return;
+    AnswerFeedback* feedback = AnswerFeedback::instance;
+    const Vector3 where = cutObject->transform.Position();
     if (cutObject->name == CharacterRelease::nameMainCharacter) {
         ScoreManager::instance->OnCorrectAction();
         --noOfMainCharacters;
+        if (feedback) feedback->Right(where);
         Sound().MakeAlphabetSound(characterAlphabetIndex);
         Sound().SayGoodJobAfter1Sec();
         Avatar().PlayAnimation(Kind::Clapping, 0);
@@ -150,13 +154,23 @@ void ReadingAlphabetLevelManager::PlayerColliderCheck(GameObject* cutObject) {
     } else {
         ScoreManager::instance->OnWrongAction();
         ++wrongCutCounter;
+        // The cut object breaks right after this: grey, with grey puffs.
+        if (feedback) {
+            feedback->Fade(*cutObject);
+            feedback->Wrong(where);
+        }
         Avatar().PlayAnimation(Kind::Disappointment, 0);
         int letter = 0;
-        if (cutObject->name != CharacterRelease::nameDistractorCharacter &&
-            LetterOfName(cutObject->name, letter))
+        const bool letterDistractor =
+            cutObject->name != CharacterRelease::nameDistractorCharacter &&
+            LetterOfName(cutObject->name, letter);
+        if (letterDistractor)
             StartRoutine(SayWrongLetter(letter));
         else
             Sound().MakeSound(SoundTypeList::Disappointment);
+        // The letter looked for, once the regret is said; a restart says it anyway.
+        if (feedback && wrongCutCounter < restartAfter)
+            feedback->RepeatLetter(characterAlphabetIndex, letterDistractor ? 1.1f : 0.1f);
     }
     if (wrongCutCounter >= restartAfter) StartRoutine(RestartAfter1Sec());
 }

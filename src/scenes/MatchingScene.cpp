@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/AnimationControl.h"
 #include "scenes/CardSceneKit.h"
+#include "scenes/FeedbackKit.h"
 #include "scenes/SceneKit.h"
 #include "scenes/UiKit.h"
 
@@ -36,6 +37,7 @@ using SceneKit::cameraSize;
 // Drawing order of the world in front of the avatar.
 constexpr int stringOrder = 10;
 constexpr int sparkleOrder = 11;
+constexpr int feedbackOrder = 12;
 // The card columns keep clear of the corner buttons and the screen's edges.
 constexpr float edgeMargin = 40;
 constexpr float cornerClearance = buttonSize + 90;
@@ -168,6 +170,7 @@ void BuildMatchingScene(World& world) {
 
     SceneKit::BuildBasics(world, true);
     SceneKit::BuildSound(world, effects["celebration"]);
+    FeedbackKit::Build(world, feedbackOrder);
     SceneKit::BuildBackground(world, CardSceneKit::background);
     BuildAvatar(world, parts);
     BuildString(world, parts, effects);
@@ -179,6 +182,7 @@ void BuildMatchingScene(World& world) {
     GameObject* canvas = world.CreateObject("Canvas");
     parts.canvasSize = canvas->AddComponent<Canvas>()->Size();
     BuildCards(world, canvas, parts);
+    FeedbackKit::AddWobbles(parts.cards);
     BuildControls(world, canvas, parts);
     BuildTutorial(world, parts);
     const CardSceneKit::Round round = CardSceneKit::BuildRound(

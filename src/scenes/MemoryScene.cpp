@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/AnimationControl.h"
 #include "scenes/CardSceneKit.h"
+#include "scenes/FeedbackKit.h"
 #include "scenes/SceneKit.h"
 #include "scenes/UiKit.h"
 
@@ -33,6 +34,7 @@ constexpr float edgeMargin = 40;
 constexpr float rowGap = 30;
 constexpr float columnGap = 40;
 constexpr float largestCard = 360;    // canvas units high
+constexpr int feedbackOrder = 30;     // the answer sparkles, over the world
 constexpr float cardAspect = 0.75f;   // width to height, as the card pictures
 constexpr float letterToCard = 0.78f; // letter size to card width
 // The avatar stands in the top strip, its feet this far below the top.
@@ -153,6 +155,7 @@ void BuildMemoryScene(World& world) {
     SceneKit::BuildBasics(world, true);
     // The card games share their confetti.
     SceneKit::BuildSound(world, effectFile.Root()["matching"]["celebration"]);
+    FeedbackKit::Build(world, feedbackOrder);
     SceneKit::BuildBackground(world, CardSceneKit::background);
 
     parts.score = world.CreateObject("ScoreManager")->AddComponent<ScoreManager>();
@@ -162,6 +165,7 @@ void BuildMemoryScene(World& world) {
     GameObject* canvas = world.CreateObject("Canvas");
     parts.canvasSize = canvas->AddComponent<Canvas>()->Size();
     BuildCards(world, canvas, parts);
+    FeedbackKit::AddWobbles(parts.cards);
     BuildAvatar(world, canvas, parts);
     BuildControls(world, canvas, parts);
     BuildTutorial(world, parts);

@@ -40,6 +40,7 @@
 #include "reading/TrailMaintainer.h"
 #include "reading/UIManger.h"
 #include "scenes/CarouselBuilder.h"
+#include "scenes/FeedbackKit.h"
 #include "scenes/LetterSceneKit.h"
 #include "scenes/SceneKit.h"
 #include "scenes/UiKit.h"
@@ -314,6 +315,7 @@ void BuildReadingScene(World& world) {
     // The input manager reads the pointer before the cutting stroke follows it.
     BuildBasics(world, true);
     BuildSound(world, effects["celebration"]);
+    FeedbackKit::Build(world, sparkOrder);
     BuildAvatar(world, effects);
     BuildBackground(world, "art/backgrounds/reading.svg");
 

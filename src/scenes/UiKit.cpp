@@ -132,11 +132,13 @@ SoundManager* AddSoundManager(World& world) {
     AudioSource* effects = player("audioSource");
     AudioSource* music = player("backgroundAudio");
     AudioSource* clap = player("clapAudioSource");
+    AudioSource* cue = player("cueAudioSource");
     auto* sound = holder->AddComponent<SoundManager>();
     sound->soundList = SoundList::Load("data/sounds.json");
     sound->audioSource = effects;
     sound->backgroundAudio = music;
     sound->clapAudioSource = clap;
+    sound->cueAudioSource = cue;
     return sound;
 }
 

@@ -130,7 +130,8 @@ std::vector<std::string> MatchingGame::Sounds() {
     std::vector<std::string> sounds;
     const auto& log = Audio::PlayLog();
     for (; heard < log.size(); ++heard)
-        sounds.push_back(log[heard].group.empty() ? log[heard].clip : log[heard].group);
+        if (log[heard].player != cuePlayer)
+            sounds.push_back(log[heard].group.empty() ? log[heard].clip : log[heard].group);
     return sounds;
 }
 

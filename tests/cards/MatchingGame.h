@@ -59,8 +59,10 @@ class MatchingGame {
     // Clears the set shown, pair by pair, and waits for the next button.
     void ClearSet();
 
-    // Sounds started since the last call, by group (or clip name without one).
+    // Sounds started since the last call, by group (or clip name without one),
+    // but for the short cues of the cue player (answers, touches, turns).
     std::vector<std::string> Sounds();
+    static constexpr const char* cuePlayer = "SoundManager/cueAudioSource";
     // The screen centre (top-left pixels) of an element.
     static void CentreOf(const GameObject& element, float& x, float& y);
 

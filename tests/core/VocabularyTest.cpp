@@ -45,15 +45,20 @@ TEST(Vocabulary, EnumerationNumbersAreTheStoredForms) {
         {int(SoundTypeList::SelectLevel), 22},
         {int(SoundTypeList::YouSelected), 25},
         {int(SoundTypeList::Trophy), 26},
+        {int(SoundTypeList::WrongCue), 27},
+        {int(SoundTypeList::RightCue), 28},
+        {int(SoundTypeList::BestPlayers), 34},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;
-    EXPECT_EQ(soundTypeCount, 27);
+    EXPECT_EQ(soundTypeCount, 35);
     // The sound list's group names follow the numbers.
     EXPECT_STREQ(soundTypeNames[int(SoundTypeList::Background)], "Background");
     EXPECT_STREQ(soundTypeNames[int(SoundTypeList::ScreenTransisiton)], "ScreenTransisiton");
     EXPECT_STREQ(soundTypeNames[int(SoundTypeList::AlphabetSound)], "AlphabetSound");
     EXPECT_STREQ(soundTypeNames[int(SoundTypeList::Trophy)], "Trophy");
+    EXPECT_STREQ(soundTypeNames[int(SoundTypeList::WrongCue)], "WrongCue");
+    EXPECT_STREQ(soundTypeNames[int(SoundTypeList::RightCue)], "RightCue");
     EXPECT_EQ(levelCount, 8);
 }
 

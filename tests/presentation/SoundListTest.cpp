@@ -50,7 +50,7 @@ json ReadJson(const std::string& file) {
     return json::parse(in);
 }
 
-// A sound list of 27 groups named in order, each without clips.
+// A sound list of every group named in order, each without clips.
 json EmptyGroups() {
     json groups = json::array();
     for (const std::string& name : SoundList::groupNames)
@@ -82,7 +82,7 @@ TEST_F(SoundListTest, TheGameListHasTheGroupsInOrderAndTheLettersAToZ) {
     LoggedProblems errors(LogLevel::Error); // clips not generated yet are only warnings
     const std::shared_ptr<SoundList> list = SoundList::Load("data/sounds.json");
     EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
-    ASSERT_EQ(list->listOfGroups.size(), 27u);
+    ASSERT_EQ(list->listOfGroups.size(), size_t(soundTypeCount));
     for (int i = 0; i < soundTypeCount; ++i)
         EXPECT_EQ(list->listOfGroups[i].name, SoundList::groupNames[i]);
 
@@ -101,7 +101,13 @@ TEST_F(SoundListTest, TheGameListHasTheGroupsInOrderAndTheLettersAToZ) {
                                  SoundTypeList::AlphabetSong,   SoundTypeList::TutorialMemory,
                                  SoundTypeList::Clap,           SoundTypeList::CongoYouGot,
                                  SoundTypeList::SelectLevel,    SoundTypeList::TheBoy,
-                                 SoundTypeList::TheGirl,        SoundTypeList::YouSelected})
+                                 SoundTypeList::TheGirl,        SoundTypeList::YouSelected,
+                                 SoundTypeList::Trophy,         SoundTypeList::WrongCue,
+                                 SoundTypeList::RightCue,       SoundTypeList::CardTurn,
+                                 SoundTypeList::ModeChoice,     SoundTypeList::ModeBeginner,
+                                 SoundTypeList::ModeAdvanced,   SoundTypeList::LockedLevel,
+                                 SoundTypeList::BeltRow,        SoundTypeList::BestPlayers,
+                                 SoundTypeList::Appreciation,   SoundTypeList::DingSound})
         EXPECT_FALSE(file["listOfGroups"][int(played)]["clips"].empty())
             << SoundList::groupNames[int(played)];
 }
@@ -139,7 +145,7 @@ TEST_F(SoundListTest, AFaultInTheFileIsOneErrorNamingTheFieldAndTheListKeepsItsG
         {"not JSON", "{\"listOfGroups\": [", "not a JSON object"},
         {"no groups", "{}", "listOfGroups is missing"},
         {"a group short", with([](json& g) { g.erase(g.size() - 1); }),
-         "listOfGroups has 26 entries, not 27"},
+         "listOfGroups has 34 entries, not 35"},
         {"a group misnamed", with([](json& g) { g[3]["name"] = "Button"; }),
          "listOfGroups[3].name is \"Button\", expected \"MainMenu\""},
         {"clips not a list", with([](json& g) { g[10]["clips"] = "good_job.wav"; }),
@@ -158,7 +164,7 @@ TEST_F(SoundListTest, AFaultInTheFileIsOneErrorNamingTheFieldAndTheListKeepsItsG
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(file), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(c.field), std::string::npos) << errors[0];
-        EXPECT_EQ(list->listOfGroups.size(), 27u);
+        EXPECT_EQ(list->listOfGroups.size(), size_t(soundTypeCount));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "presentation/LoggedProblems.h"
 #include "presentation/SoundList.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr float frame = 1 / 60.f;
 
-// 27 groups of two one-second clips named "<group>_1" and "<group>_2", the
+// Every group, two one-second clips named "<group>_1" and "<group>_2", the
 // letter group with the 26 letters "letter_a" ... "letter_z".
 std::shared_ptr<SoundList> TestList() {
     auto list = std::make_shared<SoundList>();
@@ -64,6 +65,7 @@ class SoundManagerTest : public ::testing::Test {
                 auto* effects = world.CreateObject("Effects", &root)->AddComponent<AudioSource>();
                 auto* music = world.CreateObject("Music", &root)->AddComponent<AudioSource>();
                 auto* clap = world.CreateObject("Clap", &root)->AddComponent<AudioSource>();
+                auto* cue = world.CreateObject("Cue", &root)->AddComponent<AudioSource>();
                 auto* particle =
                     world.CreateObject("Confetti", &root)->AddComponent<ParticleSystem>();
                 particle->playOnAwake = true;
@@ -72,6 +74,7 @@ class SoundManagerTest : public ::testing::Test {
                 made->audioSource = effects;
                 made->backgroundAudio = music;
                 made->clapAudioSource = clap;
+                made->cueAudioSource = cue;
                 made->particle = particle;
                 if (withButton) {
                     auto* button = world.CreateObject("SoundButton", &root);
@@ -122,7 +125,7 @@ TEST_F(SoundManagerTest, CreationStopsTheCelebrationAndStartsLoopingBackgroundMu
 TEST_F(SoundManagerTest, EachOperationPlaysOnItsPlayerAtItsVolume) {
     auto list = TestList();
     auto beltName = AudioClip::Silent("belt_green", 1);
-    enum Player { Effects, Music, Clap };
+    enum Player { Effects, Music, Clap, Cue };
     const struct {
         const char* name;
         std::function<void(SoundManager&)> call;
@@ -166,9 +169,20 @@ TEST_F(SoundManagerTest, EachOperationPlaysOnItsPlayerAtItsVolume) {
          0.45f,
          {"MainMenu_1", "MainMenu_2"}},
         {"PlayClapAudio", [](SoundManager& s) { s.PlayClapAudio(); }, Clap, 1, {"Clap_1"}},
+        {"PlayCue of an answer",
+         [](SoundManager& s) { s.PlayCue(SoundTypeList::WrongCue); },
+         Cue,
+         1,
+         {"WrongCue_1", "WrongCue_2"}},
+        {"PlayCue of a touch",
+         [](SoundManager& s) { s.PlayCue(SoundTypeList::CardTurn); },
+         Cue,
+         0.35f,
+         {"CardTurn_1", "CardTurn_2"}},
     };
     SoundManager* sound = Scene(list);
-    AudioSource* players[] = {sound->audioSource, sound->backgroundAudio, sound->clapAudioSource};
+    AudioSource* players[] = {sound->audioSource, sound->backgroundAudio, sound->clapAudioSource,
+                              sound->cueAudioSource};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (AudioSource* p : players)
@@ -423,3 +437,29 @@ TEST_F(SoundManagerTest, MusicStartedDuringSpeechStartsHeldDown) {
 }
 
 } // namespace
+
+TEST_F(SoundManagerTest, EveryButtonClickSoundsATouchThatLeavesSpeechAlone) {
+    SoundManager* sound = Scene(TestList());
+    auto* button = world.CreateObject("AnyButton")->AddComponent<Button>();
+    bool clicked = false;
+    button->onClick.AddListener([&] { clicked = true; });
+    sound->MakeSound(SoundTypeList::SelectLevel);
+    Audio::ClearPlayLog();
+
+    PointerEventData data;
+    button->OnPointerClick(data);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(Played("Button").size(), 1u);
+    EXPECT_EQ(Audio::PlayLog()[0].player, sound->cueAudioSource->gameObject->Path());
+    EXPECT_TRUE(sound->audioSource->IsPlaying()) << "the prompt goes on";
+
+    // A button that cannot be pressed makes no sound, and neither does any
+    // button once the scene's manager is gone.
+    button->interactable = false;
+    button->OnPointerClick(data);
+    world.Destroy(sound->gameObject);
+    world.Frame(frame);
+    button->interactable = true;
+    button->OnPointerClick(data);
+    EXPECT_EQ(Played("Button").size(), 1u);
+}

@@ -11,10 +11,13 @@
 #include "core/ScoreManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SpriteShatter.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/TestServer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/Store.h"
+#include "presentation/AnswerFeedback.h"
 #include "presentation/CarousalAnimation.h"
 #include "reading/CharacterRelease.h"
 #include "reading/LearningTutorial.h"
@@ -417,3 +420,85 @@ TEST(ReadingLevel, LeavingDuringTheDemonstrationEndsIt) {
 }
 
 } // namespace
+
+// The first play of `group` (or clip) in the sound log, or null.
+const SoundPlay* FirstPlay(const std::string& group) {
+    for (const SoundPlay& play : Audio::PlayLog())
+        if (play.group == group || play.clip == group) return &play;
+    return nullptr;
+}
+
+const ShatterFragments* Fragments(ReadingGame& game) {
+    GameObject* flying = game.world().Find("shatter fragments");
+    return flying ? flying->GetComponent<ShatterFragments>() : nullptr;
+}
+
+TEST(ReadingFeedback, AWrongCutBreaksGreyWithABoingAtOnceAndTheLetterIsAskedForAgain) {
+    ReadingGame game;
+    game.ChooseLetter(4); // E
+    game.WaitForPlay();
+    // A distractor well inside the screen, the first one the script finds.
+    const auto lowDistractor = [&] {
+        const GameObject* d = game.Falling("Distractors");
+        return d && d == game.world().Find("Distractors") && d->transform.Position().y < 2;
+    };
+    for (int i = 0; i < 60 * 30 && !lowDistractor(); ++i)
+        game.Wait(1.0 / 60);
+    Audio::ClearPlayLog();
+    game.Script("swipe Distractors\n");
+    const SoundPlay* cue = FirstPlay("WrongCue");
+    const SoundPlay* regret = FirstPlay("Disappointment");
+    ASSERT_TRUE(cue && regret);
+    EXPECT_EQ(cue->player, "SoundManager/cueAudioSource");
+    EXPECT_EQ(cue->time, regret->time) << "in the frame of the cut";
+    const AnswerFeedback& feedback = *AnswerFeedback::instance;
+    EXPECT_GT(feedback.wrongPuffs->ParticleCount(), 0);
+    const ShatterFragments* pieces = Fragments(game);
+    ASSERT_NE(pieces, nullptr) << "the cut object still shatters";
+    EXPECT_EQ(pieces->Tint(), feedback.fadedTint);
+
+    // Once the regret has been said, the letter looked for is named again.
+    game.Wait(4);
+    const SoundPlay* again = FirstPlay("letter_e");
+    ASSERT_NE(again, nullptr);
+    EXPECT_GT(again->time, regret->time + 0.8) << "after the regret, not over it";
+    EXPECT_EQ(FirstPlay("RightCue"), nullptr);
+}
+
+TEST(ReadingFeedback, ARightCutSparklesWithABrightCueAsItsLetterIsNamed) {
+    ReadingGame game;
+    game.ChooseLetter(4);
+    game.WaitForPlay();
+    game.Script("wait-until-active Main 20\n");
+    Audio::ClearPlayLog();
+    game.Script("swipe Main\n");
+    const SoundPlay* cue = FirstPlay("RightCue");
+    const SoundPlay* named = FirstPlay("letter_e");
+    ASSERT_TRUE(cue && named);
+    EXPECT_EQ(cue->time, named->time) << "at the cut";
+    EXPECT_GT(AnswerFeedback::instance->rightSparkles->ParticleCount(), 0);
+    const ShatterFragments* pieces = Fragments(game);
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_NE(pieces->Tint(), AnswerFeedback::instance->fadedTint) << "the letter keeps its colour";
+    game.Wait(1.1);
+    const SoundPlay* praise = FirstPlay("GoodJob");
+    ASSERT_NE(praise, nullptr);
+    EXPECT_NEAR(praise->time - cue->time, 1.0, 0.02) << "the praise keeps its own time";
+    EXPECT_EQ(FirstPlay("WrongCue"), nullptr);
+}
+
+TEST(ReadingFeedback, ThreeRightCutsInARowAreCheeredOnceTheSpeechIsOver) {
+    Attempt a({10});
+    a.report.Play("cut wrong cut cut");
+    a.game.Wait(2);
+    EXPECT_EQ(FirstPlay("Appreciation"), nullptr) << "only two in a row";
+    Audio::ClearPlayLog();
+    a.report.Play("cut");
+    const double third = Time::time;
+    a.game.Wait(6);
+    const SoundPlay* cheer = FirstPlay("Appreciation");
+    const SoundPlay* praise = FirstPlay("GoodJob");
+    ASSERT_TRUE(cheer && praise);
+    EXPECT_GE(cheer->time - third, AnswerFeedback::instance->cheerDelay - 0.02);
+    EXPECT_GT(cheer->time, praise->time) << "the praise is said first";
+}

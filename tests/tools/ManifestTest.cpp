@@ -34,11 +34,13 @@ TEST(ManifestTest, RefusesUnknownGroupsAndRepeatedFiles) {
 
 TEST(ManifestTest, GroupsFollowTheSoundTypeList) {
     const auto& groups = synth::ManifestGroups();
-    ASSERT_EQ(groups.size(), 29u); // 27 sound kinds, then belt names and chimes
+    ASSERT_EQ(groups.size(), 37u); // 35 sound kinds, then belt names and chimes
     EXPECT_EQ(groups[0], "Background");
     EXPECT_EQ(groups[17], "AlphabetSound");
     EXPECT_EQ(groups[18], "AlphabetSong");
     EXPECT_EQ(groups[26], "Trophy");
+    EXPECT_EQ(groups[27], "WrongCue");
+    EXPECT_EQ(groups[35], "BeltNames");
 }
 
 class PhraseTableTest : public ::testing::Test {
@@ -92,10 +94,12 @@ TEST(GamePhrasesTest, HoldTheLettersAndPromptsTheGameNeeds) {
     EXPECT_GE(perGroup["GoodJob"], 4);
     EXPECT_GE(perGroup["Appreciation"], 2);
     EXPECT_EQ(perGroup["BeltNames"], 8);
-    for (const char* group :
-         {"Intro", "TutorialCut", "TutorialWrite", "TutorialMatch", "TutorialMemory",
-          "SelectAvatar", "SelectLetter", "SelectLevel", "Disappointment", "CongoYouGot", "TheBoy",
-          "TheGirl", "YouSelected", "Win", "Trophy"})
+    for (const char* group : {"Intro",          "TutorialCut",  "TutorialWrite", "TutorialMatch",
+                              "TutorialMemory", "SelectAvatar", "SelectLetter",  "SelectLevel",
+                              "Disappointment", "CongoYouGot",  "TheBoy",        "TheGirl",
+                              "YouSelected",    "Win",          "Trophy",        "ModeChoice",
+                              "ModeBeginner",   "ModeAdvanced", "LockedLevel",   "BeltRow",
+                              "BestPlayers"})
         EXPECT_GE(perGroup[group], 1) << group;
 }
 

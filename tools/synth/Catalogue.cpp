@@ -27,6 +27,8 @@ std::vector<MadeSound> MakeCatalogue() {
         {"sounds/effects/card_turn.wav", "CardTurn", effects::CardTurn},
         {"sounds/effects/ding.wav", "DingSound", effects::Ding},
         {"sounds/effects/clap.wav", "Clap", effects::Clap},
+        {"sounds/effects/wrong_cue.wav", "WrongCue", effects::WrongBoing},
+        {"sounds/effects/right_cue.wav", "RightCue", effects::RightSparkle},
     };
     for (int step = 0; step < 8; ++step)
         sounds.push_back({"sounds/effects/chime_" + std::to_string(step + 1) + ".wav",

@@ -120,4 +120,45 @@ Sound WinSparkle(int sampleRate) {
     return Finish(track);
 }
 
+Sound WrongBoing(int sampleRate) {
+    constexpr double length = 0.42;
+    std::vector<float> spring(static_cast<std::size_t>(length * sampleRate));
+    double phase = 0;
+    for (std::size_t i = 0; i < spring.size(); ++i) {
+        const double t = static_cast<double>(i) / sampleRate;
+        // The pitch sags from G4 towards D4 while a spring-like wobble of
+        // 11 Hz dies away: a soft "boing", never a buzzer.
+        const double sag = 392 - 98 * (1 - std::exp(-t / 0.12));
+        const double wobble =
+            1 + 0.06 * std::exp(-t / 0.15) * std::sin(2 * std::numbers::pi * 11 * t);
+        phase += 2 * std::numbers::pi * sag * wobble / sampleRate;
+        const double rise = 1 - std::exp(-t / 0.004);
+        const double fall = std::exp(-t / 0.16);
+        // A touch of the octave keeps it round but audible on small speakers.
+        spring[i] =
+            static_cast<float>(rise * fall * (std::sin(phase) + 0.25 * std::sin(2 * phase)));
+    }
+    Track track(sampleRate);
+    track.Add(std::size_t{0}, spring, 1.0f);
+    return Finish(track, -19);
+}
+
+Sound RightSparkle(int sampleRate) {
+    Track track(sampleRate);
+    constexpr int notes[] = {88, 91, 96}; // E6, G6, C7
+    for (int i = 0; i < 3; ++i)
+        track.Add(0.055 * i, instruments::Bell().Play(MidiFrequency(notes[i]), 0.12, sampleRate),
+                  i == 2 ? 1.0f : 0.7f);
+    // A quiet high shimmer of filtered noise under the bells.
+    Noise noise(29);
+    Biquad high = Biquad::HighPass(6000, 0.7, sampleRate);
+    std::vector<float> shimmer(static_cast<std::size_t>(0.35 * sampleRate));
+    for (std::size_t i = 0; i < shimmer.size(); ++i) {
+        const double t = static_cast<double>(i) / sampleRate;
+        shimmer[i] = high.Process(static_cast<float>(0.12 * std::exp(-t / 0.1)) * noise.Next());
+    }
+    track.Add(std::size_t{0}, shimmer, 1.0f);
+    return Finish(track, -17);
+}
+
 } // namespace synth::effects

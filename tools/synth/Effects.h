@@ -13,6 +13,10 @@ Sound Ding(int sampleRate);     // one bright bell note
 Sound Chime(int sampleRate, int step);
 Sound WinFanfare(int sampleRate); // a horn call ending on a full chord
 Sound WinSparkle(int sampleRate); // a rising run of bells onto a shining chord
+// The answer cues: heard at the very moment of a child's answer, so short
+// and soft enough to sit under the spoken praise or regret that follows.
+Sound WrongBoing(int sampleRate);   // a gentle spring: a round tone sagging and wobbling down
+Sound RightSparkle(int sampleRate); // three quick bright bells going up, with a shimmer
 
 // The frequency of chime `step`.
 double ChimeFrequency(int step);

@@ -66,6 +66,7 @@ class ShatterFragments : public Renderer2D {
                      Vector2 gravity, float lifetime);
 
     const std::vector<Fragment>& Fragments() const { return fragments; }
+    Color Tint() const { return tint; }
 
     void Draw(Graphics& graphics, const Camera& camera) override;
 

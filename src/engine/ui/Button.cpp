@@ -16,7 +16,9 @@ void Button::OnPointerUp(PointerEventData&) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (interactable) onClick.Invoke();
+    if (!interactable) return;
+    if (onAnyClick) onAnyClick();
+    onClick.Invoke();
 }
 
 void Button::LateUpdate() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/PointerEvents.h"
@@ -15,6 +17,9 @@ class Button : public Component,
                public IPointerClickHandler {
   public:
     UiEvent<> onClick;
+    // Called on every click of every interactable button, before its own
+    // listeners: the one place where a game gives all its buttons a sound.
+    static inline std::function<void()> onAnyClick;
     bool interactable = true;
     // The graphic tinted for the looks; null: the Graphic on the object.
     Graphic* targetGraphic = nullptr;
