@@ -9,6 +9,7 @@
 #include "menu/UIMainUIManager.h"
 #include "presentation/ButtonAnimation.h"
 #include "presentation/CharacterAnimationHandler.h"
+#include "presentation/SoundManager.h"
 
 namespace {
 constexpr double nextButtonDelay = 9.2;
@@ -26,17 +27,24 @@ void UIMainPopUpPanel::Start() {
 }
 
 void UIMainPopUpPanel::ShowPopup() {
-    Open("Complete Previous", completionScreenText, popUpTime);
+    Open("Complete Previous", completionScreenText, popUpTime, lockedPicture,
+         SoundTypeList::LockedLevel);
 }
 
-void UIMainPopUpPanel::Open(const std::string& title, const std::string& message, float time) {
+void UIMainPopUpPanel::Open(const std::string& title, const std::string& message, float time,
+                            GameObject* picture, SoundTypeList voice) {
     popUpTitle->text = title;
     popUpText->text = message;
+    for (GameObject* each : {lockedPicture, trophyPicture})
+        if (each) each->SetActive(each == picture);
     if (homeButtonAnimation) homeButtonAnimation->SetEnabled(true);
+    showing = true;
+    if (SoundManager::Instance) SoundManager::Instance->MakeSound(voice);
     StartRoutine(PopUpScale(0, 1, time));
 }
 
 void UIMainPopUpPanel::HidePopUP() {
+    showing = false;
     StartRoutine(PopUpScale(1, 0, closeTime));
     UIMainUIManager::instance->OnGetToTheCurrentLevel();
 }
@@ -96,5 +104,6 @@ void UIMainPopUpPanel::NextButtonClick() {
 // The dimming stays until the pop-up is closed.
 Routine UIMainPopUpPanel::AllLevelsPassed() {
     co_await Wait(allLevelsDelay);
-    Open("Congratulations", "You have passed All The Levels", allLevelsOpenTime);
+    Open("Congratulations", "You have passed All The Levels", allLevelsOpenTime, trophyPicture,
+         SoundTypeList::Trophy);
 }

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/Enumerations.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
 class AudioClip;
 class Button;
 class ButtonAnimation;
+class GameObject;
 class Image;
 class Material;
 class Text;
@@ -18,13 +20,17 @@ class Texture;
 // First" (a level not open yet) and "You have passed All The Levels" (after
 // the last belt), the belt award screen with its next button, and the
 // flashing markers of the train boxes. The pop-up opens and closes by
-// scaling.
+// scaling. Each message comes with its picture and is said, so that a child
+// who cannot read it knows what it means: a locked wagon pointing at the
+// open one, and the trophy.
 class UIMainPopUpPanel : public Component {
   public:
     Image* popUpImage = nullptr;
     Text* popUpTitle = nullptr;
     Text* popUpText = nullptr;
     Button* homeButton = nullptr;
+    GameObject* lockedPicture = nullptr; // shown with the locked-level message
+    GameObject* trophyPicture = nullptr; // shown with the all-levels message
     // Dims the map behind the pop-up and the belt award.
     Image* darkImage = nullptr;
     // Input blocker, on while the pop-up scales.
@@ -34,6 +40,8 @@ class UIMainPopUpPanel : public Component {
     // One marker per train box, in box order; a marker flashes while active.
     std::vector<ButtonAnimation*> trainBoxFlashAnimation;
 
+    // From the opening of a message until its close button.
+    bool Showing() const { return showing; }
     // A level that is not open yet.
     void ShowPopup();
     // The close button: the pop-up scales away and the train slides back to
@@ -56,11 +64,14 @@ class UIMainPopUpPanel : public Component {
 
   private:
     // Shows the pop-up with a title and a message, growing over `time` seconds.
-    void Open(const std::string& title, const std::string& message, float time);
+    // Opens a message with `picture` and says `voice`.
+    void Open(const std::string& title, const std::string& message, float time, GameObject* picture,
+              SoundTypeList voice);
     Routine PopUpScale(float start, float end, float time);
     Routine ShowNextButtonLater();
     Routine AllLevelsPassed();
 
     ButtonAnimation* homeButtonAnimation = nullptr;
+    bool showing = false;
     const std::string completionScreenText = "Complete Previous Level First";
 };

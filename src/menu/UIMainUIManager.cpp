@@ -310,7 +310,8 @@ void UIMainUIManager::BeginTrainMovement() {
 void UIMainUIManager::EndTrainMovement() {
     Show(active.trainAnimationInterfereImage->gameObject, false);
     active.scrollRectScript->movementType = ScrollRect::MovementType::Elastic;
-    MakeSound(SoundTypeList::SelectLevel);
+    // An open message says its own words; the prompt would cut them off.
+    if (!active.popupImage->Showing()) MakeSound(SoundTypeList::SelectLevel);
 }
 
 Routine UIMainUIManager::SlideTrain(float from, float to, float rate) {

@@ -1,6 +1,5 @@
 #include "presentation/AnswerFeedback.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
@@ -57,8 +56,7 @@ void AnswerFeedback::Forget() {
 }
 
 bool AnswerFeedback::Speaking() {
-    const SoundManager* sound = SoundManager::Instance;
-    return sound && sound->audioSource && sound->audioSource->IsPlaying();
+    return SoundManager::Instance && SoundManager::Instance->Speaking();
 }
 
 Routine AnswerFeedback::WhenQuiet(float patience) {

@@ -107,6 +107,10 @@ void SoundManager::ButtonTone() {
         Play(audioSource, clip, buttonVolume);
 }
 
+bool SoundManager::Speaking() const {
+    return audioSource && audioSource->IsPlaying();
+}
+
 void SoundManager::StopSound() {
     if (audioSource) audioSource->Stop();
 }

@@ -71,9 +71,11 @@ class SoundManager : public Component {
     void SayGoodJobAfter1Sec();
 
     // The volumes a parent chose, 0 to 1: the music's, and the voices' and
-    // effects' (on the effects and clap players), over what each sound asks.
+    // effects' (on the effects, clap and cue players), over what each sound asks.
     void SetVolumes(float music, float voice);
 
+    // The effects and speech player is playing.
+    bool Speaking() const;
     // How far the music is held down under speech now, in dB (0 or less).
     float MusicDuckDb() const { return duckDb; }
 

@@ -108,6 +108,9 @@ void ReadingAlphabetLevelManager::OnAlphabetLevelStart() {
     characterAlphabetSprite = learningBelts->alphabetList[characterIndex];
     characterRelease->mainCharacter = characterAlphabetSprite;
     characterRelease->SetEnabled(true);
+    PlayView().ShowTarget(targetLetterPixels > 0
+                              ? learningBelts->ShownAt(characterIndex, targetLetterPixels)
+                              : characterAlphabetSprite);
 
     wrongCutCounter = 0;
     fallOutCounter = 0;

@@ -38,6 +38,8 @@ class ReadingAlphabetLevelManager : public Component {
     // The longer side in screen pixels of the finished letter in its halo;
     // 0 shows the falling letter's own picture there.
     float haloLetterPixels = 0;
+    // The same for the picture of the letter looked for, on the play view's card.
+    float targetLetterPixels = 0;
 
     int characterIndex = 0;         // the letter chosen, 0 = A ... 25 = Z
     int characterAlphabetIndex = 0; // the letter of the attempt

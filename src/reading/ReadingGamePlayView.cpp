@@ -36,6 +36,10 @@ void ReadingGamePlayView::ShowNextButton(bool shown) {
     nextButton->gameObject->SetActive(shown);
 }
 
+void ReadingGamePlayView::ShowTarget(std::shared_ptr<Sprite> letter) {
+    if (targetLetter) targetLetter->sprite = std::move(letter);
+}
+
 void ReadingGamePlayView::NextButtonStatusSet(bool status) {
     ShowNextButton(status);
     characterDrawnBool = false;

@@ -13,14 +13,19 @@ struct Sprite;
 
 // The play view over the falling letters: the next button that moves on
 // after a finished letter, and the halo, the finished letter growing in the
-// middle of the screen in a ring of light.
+// middle of the screen in a ring of light. A card at the top shows the
+// letter being looked for, so a child who forgot it can see it again.
 class ReadingGamePlayView : public Component {
   public:
     Animator* animator = nullptr; // the halo's animator
     Button* nextButton = nullptr;
     RectTransform* haloEfffect = nullptr;
     Image* haloLetter = nullptr;
+    // The letter being looked for, on a card at the top while letters fall.
+    Image* targetLetter = nullptr;
 
+    // Puts `letter` on the target card.
+    void ShowTarget(std::shared_ptr<Sprite> letter);
     // Shows or hides the next button and disarms its two other behaviours.
     void NextButtonStatusSet(bool status);
     // Grows the halo with the letter from 0 to full size over effectTime

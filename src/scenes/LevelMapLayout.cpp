@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "menu/BeltHandler.h"
 #include "menu/BeltManager.h"
+#include "menu/BeltRow.h"
 #include "menu/SceneHandler.h"
 #include "menu/TrainAnimationScript.h"
 #include "menu/UIMainPopUpPanel.h"
@@ -221,6 +222,23 @@ Train BuildTrain(World& world, GameObject* map, const std::string& prefix, Scene
     return train;
 }
 
+// A locked wagon with its lock, and an arrow from it to an open wagon with
+// its star: "play that one first".
+GameObject* BuildLockedPicture(World& world, GameObject* panel) {
+    constexpr Vector2 wagon{240, 170};
+    GameObject* row = Element(world, panel, "lockedPicture", center, {0, 30}, {900, 220});
+    Image* open =
+        AddPicture(world, row, "openWagon", "art/train/wagon.svg", center, {-300, -20}, wagon);
+    open->color = WagonColor(Game::Reading);
+    AddPicture(world, row, "openStar", "art/train/star.svg", center, {-300, 85}, {80, 80});
+    AddPicture(world, row, "toOpen", "art/ui/left.svg", center, {0, 0}, {150, 150});
+    Image* locked =
+        AddPicture(world, row, "lockedWagon", "art/train/wagon.svg", center, {300, -20}, wagon);
+    locked->color = Color(0.7f, 0.7f, 0.72f, 0.8f);
+    AddPicture(world, row, "lock", "art/train/lock.svg", center, {300, 10}, {96, 109});
+    return row;
+}
+
 UIMainPopUpPanel* BuildPopUp(World& world, GameObject* map, const std::string& prefix,
                              Image* screen, const std::vector<ButtonAnimation*>& markers,
                              const DataField& tuning) {
@@ -236,14 +254,20 @@ UIMainPopUpPanel* BuildPopUp(World& world, GameObject* map, const std::string& p
     popup->popUpImage = AddPanel(world, holder, "popUpImage", {1160, 660}, Color::Hex(0xfff8e7));
     GameObject* panel = popup->popUpImage->gameObject;
     panel->transform.localScale = {0, 0, 0};
-    popup->popUpTitle = AddText(world, panel, "popUpTitle", "", {0.5f, 1}, {0, -110}, {1080, 130},
-                                84, Color::Hex(0xef476f));
+    // The words are there for a grown-up; the picture and the voice say it
+    // to the child.
+    popup->popUpTitle = AddText(world, panel, "popUpTitle", "", {0.5f, 1}, {0, -70}, {1080, 100},
+                                64, Color::Hex(0xef476f));
     popup->popUpTitle->bold = true;
     popup->popUpText =
-        AddText(world, panel, "popUpText", "", center, {0, 40}, {1040, 200}, 64, ink);
+        AddText(world, panel, "popUpText", "", {0.5f, 1}, {0, -150}, {1040, 60}, 40, ink);
+    popup->lockedPicture = BuildLockedPicture(world, panel);
+    popup->trophyPicture = AddPicture(world, panel, "trophyPicture", "art/belts/trophy.svg", center,
+                                      {0, 30}, {200, 233})
+                               ->gameObject;
 
     Image* home =
-        AddPicture(world, panel, "homeButton", "art/ui/home.svg", {0.5f, 0}, {0, 150}, {200, 200});
+        AddPicture(world, panel, "homeButton", "art/ui/home.svg", {0.5f, 0}, {0, 125}, {190, 190});
     home->raycastTarget = true;
     popup->homeButton = AddButton(home->gameObject, [popup] { popup->HidePopUP(); });
     auto* wiggle = home->gameObject->AddComponent<ButtonAnimation>();
@@ -268,11 +292,24 @@ GameObject* BuildBeltDisplay(World& world, GameObject* canvas, const std::string
     Image* panel = AddPanel(world, display, "beltPanel", {1080, 700}, Color::Hex(0xd6ecfb));
     GameObject* p = panel->gameObject;
     // The belt in the middle, its medal on the left and its trophy on the right.
-    belts->belt = AddPicture(world, p, "belt", "art/belts/belt.svg", center, {0, 40}, {560, 350});
+    belts->belt = AddPicture(world, p, "belt", "art/belts/belt.svg", center, {0, 110}, {440, 275});
     belts->medal =
-        AddPicture(world, p, "medal", "art/belts/medal.svg", center, {-385, -60}, {210, 303});
+        AddPicture(world, p, "medal", "art/belts/medal.svg", center, {-370, 60}, {170, 245});
     belts->trophy =
-        AddPicture(world, p, "trophy", "art/belts/trophy.svg", center, {385, -60}, {240, 280});
+        AddPicture(world, p, "trophy", "art/belts/trophy.svg", center, {370, 60}, {190, 222});
+    // Under it, every belt of the game: the ones won, the next, the later ones.
+    auto* row = display->AddComponent<BeltRow>();
+    row->beltList = belts->beltList;
+    const int count = static_cast<int>(belts->beltList->levels.size());
+    constexpr float spacing = 122;
+    for (int k = 0; k < count; ++k) {
+        Image* small = AddPicture(world, p, "rowBelt" + std::to_string(k), "art/belts/belt.svg",
+                                  center, {spacing * (k - (count - 1) / 2.0f), -240}, {112, 70});
+        auto* pulse = small->gameObject->AddComponent<ButtonAnimation>();
+        pulse->scaleFactor = 0.15f;
+        pulse->SetEnabled(false);
+        row->belts.push_back(small);
+    }
     AddIconButton(world, display, "beltNextButton", "art/ui/right.svg", {1, 0.5f}, {-150, 0},
                   {200, 200}, [belts] { belts->OnLevelUp(); });
     SceneKit::AddBackButton(

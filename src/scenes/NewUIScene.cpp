@@ -34,6 +34,7 @@
 #include "presentation/BallonAnimationScript.h"
 #include "presentation/ButtonAnimation.h"
 #include "presentation/CharacterAnimationHandler.h"
+#include "presentation/SpokenChoice.h"
 #include "presentation/TextureChange.h"
 #include "scenes/LeaderboardLayout.h"
 #include "scenes/LevelMapLayout.h"
@@ -248,12 +249,16 @@ AvatarChoice BuildAvatarChoice(World& world, GameObject* canvas, const DataField
 }
 
 // A big picture button with a word under it for the grown-ups.
+// A touch says what the button does, as the screen's voice did.
 void AddModeButton(World& world, GameObject* panel, const std::string& name, const std::string& art,
                    const std::string& word, float x, std::function<void()> onClick,
-                   const DataField& tuning) {
+                   const DataField& tuning, SpokenChoice* voice, int choice) {
     Image* picture = AddPicture(world, panel, name, art, center, {x, 40}, {420, 420});
     picture->raycastTarget = true;
-    AddButton(picture->gameObject, std::move(onClick));
+    AddButton(picture->gameObject, [voice, choice, onClick = std::move(onClick)] {
+        voice->Say(choice);
+        onClick();
+    });
     Pulse(tuning, "modeButton", picture->gameObject->AddComponent<ButtonAnimation>());
     AddText(world, panel, name + "Label", word, center, {x, -250}, {520, 110}, 76, ink)->bold =
         true;
@@ -261,12 +266,15 @@ void AddModeButton(World& world, GameObject* panel, const std::string& name, con
 
 GameObject* BuildModeChoice(World& world, GameObject* canvas, const DataField& tuning) {
     GameObject* panel = FullScreen(world, canvas, "modulesSelectPanel");
+    auto* voice = panel->AddComponent<SpokenChoice>();
+    voice->question = SoundTypeList::ModeChoice;
+    voice->choices = {SoundTypeList::ModeBeginner, SoundTypeList::ModeAdvanced};
     AddModeButton(
         world, panel, "BeginnerButton", "art/ui/beginner.svg", "Beginner", -330,
-        [] { UIMainUIManager::instance->OnBeginnerClick(); }, tuning);
+        [] { UIMainUIManager::instance->OnBeginnerClick(); }, tuning, voice, 0);
     AddModeButton(
         world, panel, "AdvancedButton", "art/ui/advanced.svg", "Advanced", 330,
-        [] { UIMainUIManager::instance->OnAdvancedClick(); }, tuning);
+        [] { UIMainUIManager::instance->OnAdvancedClick(); }, tuning, voice, 1);
     panel->SetActive(false);
     return panel;
 }

@@ -67,6 +67,8 @@ constexpr float fallingGap = 0.25f;  // between a falling object and the buttons
 // it grows as it breathes.
 constexpr float haloLetterSize = 440;
 constexpr float haloBreath = 1.12f;
+constexpr float targetCardSize = 190; // the card of the letter looked for
+constexpr float targetLetterSize = 150;
 
 // What the builders hand each other.
 struct Parts {
@@ -209,6 +211,8 @@ void WireManager(Parts& parts) {
     manager.haloLetterPixels =
         haloLetterSize * haloBreath *
         Canvas::ScaleFactorFor(Canvas::defaultReference, Canvas::defaultMatch);
+    manager.targetLetterPixels =
+        targetLetterSize * Canvas::ScaleFactorFor(Canvas::defaultReference, Canvas::defaultMatch);
     for (const auto& letter : manager.capitalLetters->alphabetList)
         parts.spawner->distractorCapitalSprites.push_back(letter);
     for (const auto& letter : manager.smallLetters->alphabetList)
@@ -270,6 +274,19 @@ ReadingGamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& part
     view->haloLetter->preserveAspect = true;
     view->animator = screen->AddComponent<Animator>();
     view->animator->AddState(Constants::haloLetterAnimation, HaloClip());
+
+    // The letter looked for, on a white card under the back button: in the
+    // column the letters keep clear of, so it hides none of them.
+    Image* card = AddPanel(world, screen, "targetCard", {targetCardSize, targetCardSize},
+                           Color(1, 1, 1, 0.92f));
+    RectTransform& cardRect = RectTransform::Of(*card->gameObject);
+    cardRect.anchorMin = cardRect.anchorMax = {0, 1};
+    cardRect.anchoredPosition = {170, -150 - square.y / 2 - 40 - targetCardSize / 2};
+    GameObject* target = Element(world, card->gameObject, "targetLetter", center, {0, 0},
+                                 {targetLetterSize, targetLetterSize});
+    // The letter pictures are white, for the falling letters to be tinted.
+    view->targetLetter = AddImage(target, Color::Hex(0x2f6fd6), nullptr, false);
+    view->targetLetter->preserveAspect = true;
 
     GameObject* next =
         AddIconButton(world, screen, "nextButton", "art/ui/next.svg", {1, 0}, {-230, 220},

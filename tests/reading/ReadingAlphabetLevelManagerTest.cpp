@@ -17,11 +17,14 @@
 #include "engine/http/TestServer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Image.h"
 #include "presentation/AnswerFeedback.h"
 #include "presentation/CarousalAnimation.h"
 #include "reading/CharacterRelease.h"
 #include "reading/LearningTutorial.h"
 #include "reading/ReadingGame.h"
+#include "reading/ReadingGamePlayView.h"
+#include "reading/UIManger.h"
 
 namespace {
 
@@ -501,4 +504,20 @@ TEST(ReadingFeedback, ThreeRightCutsInARowAreCheeredOnceTheSpeechIsOver) {
     ASSERT_TRUE(cheer && praise);
     EXPECT_GE(cheer->time - third, AnswerFeedback::instance->cheerDelay - 0.02);
     EXPECT_GT(cheer->time, praise->time) << "the praise is said first";
+}
+
+TEST(ReadingFeedback, TheLetterLookedForStaysOnACardWhileLettersFall) {
+    ReadingGame game;
+    game.ChooseLetter(4);
+    game.WaitForPlay();
+    const Image& card = *UIManger::instance->onPlayView->targetLetter;
+    EXPECT_TRUE(card.gameObject->ActiveInHierarchy());
+    const auto shownForE = card.sprite;
+    ASSERT_NE(shownForE, nullptr);
+    // Back to the carousel and on to F: the card follows.
+    game.Script("tap gamePlayBackButton\nwait 1\n");
+    game.ChooseLetter(5);
+    game.WaitForPlay();
+    EXPECT_NE(card.sprite, nullptr);
+    EXPECT_NE(card.sprite, shownForE);
 }
