@@ -112,6 +112,9 @@ void CarousalAnimation::LetterPop(int carousalAlphabetIndex) {
     position.y = alphabetIndex % 2 ? oddHeight : evenHeight;
     pivot.SetPosition(position);
     StartRoutine(Pulse(FrontFace()));
+    // Whoever brings a letter forward (the next button, the end of the
+    // song), the arrows follow it.
+    CarouslButtonHandler();
 }
 
 void CarousalAnimation::SetLetterPop(int alphabetLetterIndex) {
@@ -189,15 +192,15 @@ void CarousalAnimation::OnEnable() {
         if (checkMode::modeset == checkMode::beginner)
             currentAlphabetIndex = 0; // beginners return to A
         LetterPop(counter);
+    } else {
+        CarouslButtonHandler();
     }
-    CarouslButtonHandler();
     SetButtonPicture(playSpriteCarosual);
 }
 
 void CarousalAnimation::Start() {
     // Every load of a reading or writing scene opens with the song.
     LetterPop(currentAlphabetIndex);
-    CarouslButtonHandler();
     StopAllRoutines();
     wholeCarousalAnimation = StartRoutine(AlphabetSong());
     PlayCelebration();

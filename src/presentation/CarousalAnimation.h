@@ -55,7 +55,7 @@ class CarousalAnimation : public Component {
     // The face that looks along +z.
     SpriteRenderer* FrontFace() const { return spriteRendarerArray[FaceLooking(+1)]; }
 
-    // Shows letter n (modulo 26) at rest and starts its pulse.
+    // Shows letter n (modulo 26) at rest, starts its pulse and sets the arrows for it.
     void LetterPop(int carousalAlphabetIndex);
     // Stops every routine of the carousel, then LetterPop.
     void SetLetterPop(int alphabetLetterIndex);

@@ -90,6 +90,30 @@ TEST(ReadingViews, TheFinishedLetterGrowsInItsHaloAndNextBringsTheFollowingLette
     EXPECT_EQ(game.Manager().characterIndex, 3);
 }
 
+// The arrows always belong to the letter in front, also when the next
+// button brings the following letter forward.
+TEST(ReadingViews, AfterNextTheArrowsBelongToTheFollowingLetter) {
+    struct Case {
+        int mode, letterCounter, picked;
+    };
+    const Case cases[] = {
+        {2, 3, 1}, // B done again, C in front: D is open
+        {1, 0, 0}, // beginners may always turn forward
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", letter " + std::to_string(c.picked));
+        ReadingGame::Setup setup;
+        setup.mode = c.mode;
+        setup.letterCounter = c.letterCounter;
+        ReadingGame game(setup);
+        FinishLetter(game, c.picked);
+        game.Script("wait-until-active nextButton 4.5\ntap nextButton\nwait 0.1\n");
+        ASSERT_EQ(game.Carousel().AlphabetIndex(), static_cast<unsigned>(c.picked + 1));
+        EXPECT_TRUE(Shown(game, "leftButton"));
+        EXPECT_TRUE(Shown(game, "rightButton"));
+    }
+}
+
 TEST(ReadingViews, AfterZTheNextButtonLeadsToTheMainMenu) {
     ReadingGame::Setup beginner;
     beginner.mode = 1;

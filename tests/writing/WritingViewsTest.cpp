@@ -46,7 +46,6 @@ TEST(WritingViews, TheArrowsTurnOnlyPastLettersDone) {
         EXPECT_FALSE(Shown(game, "rightButton")) << "no letter done yet";
         EXPECT_FALSE(Shown(game, "leftButton")) << "nothing before A";
         game.Carousel().SetLetterPop(1);
-        game.Carousel().CarouslButtonHandler();
         EXPECT_TRUE(Shown(game, "leftButton")) << "with B in front";
         EXPECT_FALSE(Shown(game, "rightButton"));
     }
@@ -60,6 +59,32 @@ TEST(WritingViews, TheArrowsTurnOnlyPastLettersDone) {
         game.Script("tap leftButton\nwait 0.6\n");
         EXPECT_EQ(game.Carousel().AlphabetIndex(), 2u);
         EXPECT_TRUE(Shown(game, "rightButton")) << "C is done";
+    }
+}
+
+// The arrows always belong to the letter in front, also when the next
+// button brings the following letter forward.
+TEST(WritingViews, AfterNextTheArrowsBelongToTheFollowingLetter) {
+    struct Case {
+        int mode, letterCounter, picked;
+        bool rightShown; // for the letter after the one picked
+    };
+    const Case cases[] = {
+        {2, 3, 1, true},  // B done again, C in front: D is open
+        {1, 0, 0, false}, // beginners turn forward only past letters done
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", letter " + std::to_string(c.picked));
+        WritingGame::Setup setup;
+        setup.mode = c.mode;
+        setup.letterCounter = c.letterCounter;
+        WritingGame game(setup);
+        game.ChooseLetter(c.picked);
+        game.TraceFrom(0);
+        game.Script("wait-until-active nextCharacterButton 4\ntap nextCharacterButton\nwait 0.1\n");
+        ASSERT_EQ(game.Carousel().AlphabetIndex(), static_cast<unsigned>(c.picked + 1));
+        EXPECT_TRUE(Shown(game, "leftButton"));
+        EXPECT_EQ(Shown(game, "rightButton"), c.rightShown);
     }
 }
 
