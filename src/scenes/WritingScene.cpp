@@ -24,7 +24,6 @@
 #include "menu/ListMaintener.h"
 #include "presentation/ButtonAnimation.h"
 #include "presentation/CarousalAnimation.h"
-#include "presentation/CharacterAnimationHandler.h"
 #include "scenes/CarouselBuilder.h"
 #include "scenes/LetterSceneKit.h"
 #include "scenes/SceneKit.h"
@@ -298,15 +297,8 @@ GamePlayView* BuildPlayView(World& world, GameObject* canvas, Parts& parts) {
 
     // Back to the letter selection with the same letter in front; the erase
     // button is left out, as nothing would answer it.
-    AddBackButton(world, screen, "gamePlayBackButton", [&controller] {
-        const int letter = controller.CurrentCharacterIndex();
-        UIManager& hub = *UIManager::instance;
-        controller.HideCharacter();
-        hub.gamePlayView->OnHomeClick();
-        hub.carousal->SetLetterPop(letter);
-        CharacterAnimationHandler::instance->DisableCharacter();
-        CharacterAnimationHandler::instance->AnimationStateChanger(0, true);
-    });
+    AddBackButton(world, screen, "gamePlayBackButton",
+                  [&controller] { controller.OnBackButtonClicked(); });
 
     // The running score, small and out of the way on the grass.
     GameObject* scoreArea = Element(world, screen, "scoreData", bottom, {0, 40}, {300, 56});

@@ -139,10 +139,21 @@ void WritingObjectHandler::NextCharacter() {
     if (currentCharacterIndex > lastLetter - 1) {
         hub.gamePlayView->NextButtonStatusChange(false);
         hub.numberView->gameObject->GetComponentInChildren<BackButton>(true)->OnBackButtonClick();
+        Avatar().DisableCharacter();
     } else {
-        hub.gamePlayView->OnHomeClick();
-        hub.carousal->SetLetterPop((currentCharacterIndex + 1) % letterCount);
+        BackToSelection((currentCharacterIndex + 1) % letterCount);
     }
+}
+
+void WritingObjectHandler::OnBackButtonClicked() {
+    HideCharacter();
+    BackToSelection(currentCharacterIndex);
+}
+
+void WritingObjectHandler::BackToSelection(int letter) {
+    UIManager& hub = *UIManager::instance;
+    hub.gamePlayView->OnHomeClick();
+    hub.carousal->SetLetterPop(letter);
     // The finished letter's dance ends; the avatar goes on standing by the
     // carousel, as it did before the first letter.
     Avatar().DisableCharacter();
@@ -150,6 +161,7 @@ void WritingObjectHandler::NextCharacter() {
 }
 
 void WritingObjectHandler::HideCharacter() {
+    StopAllRoutines();
     if (currentcharacter) {
         world().Destroy(currentcharacter->gameObject);
         currentcharacter = nullptr;

@@ -35,7 +35,12 @@ class WritingObjectHandler : public Component {
     void ShowLetters(int characterIndex);
     // Removes the letter and moves on to the next one, or after Z to the main menu.
     void NextCharacter();
-    // Removes the letter and puts the scene at rest.
+    // The play view's back button: the letter goes, with everything it still
+    // had to do, and the selection returns with the same letter in front.
+    void OnBackButtonClicked();
+    // Removes the letter and puts the scene at rest. What the letter still
+    // had to do ends with it (its name still to be said, the step on after
+    // the small z), so that none of it acts on the letter picked next.
     void HideCharacter();
     void TutorialStatusSetter(bool status);
     void PlayCurrentCharacterLetterSound();
@@ -58,6 +63,8 @@ class WritingObjectHandler : public Component {
   private:
     static bool SmallLetters();
     void EmptyLines();
+    // The selection screen with `letter` in front, and the avatar by the carousel.
+    void BackToSelection(int letter);
     Routine PointOut();
     Routine SayLetter(int characterIndex);
     Routine NextCharacterAfter3Sec();

@@ -102,6 +102,43 @@ TEST(WritingLevel, NextBeforeTheCelebrationEndsSkipsItsLastStep) {
     EXPECT_NE(game.world().Find("avatar"), nullptr) << "the avatar stays by the carousel";
 }
 
+// The back button ends everything the letter it leaves still had to do, so
+// none of it acts on the letter picked next: F's name, due 2.5 s after its
+// pick, is not said over E; after the small z, whose next button stays
+// hidden, the step on to the main menu does not take away the letter picked
+// again.
+TEST(WritingLevel, LeavingALetterEndsWhatItStillHadToDo) {
+    {
+        WritingGame game;
+        game.ChooseLetter(5); // F
+        game.Wait(0.4);
+        game.Script("tap gamePlayBackButton\n");
+        Audio::ClearPlayLog();
+        game.ChooseLetter(4); // E
+        game.Wait(3);
+        EXPECT_EQ(Started("letter_f"), -1) << "F was said while E was traced";
+        EXPECT_GT(Started("letter_e"), 0);
+    }
+    for (const int pickedAgain : {25, 24}) {
+        SCOPED_TRACE("picked again: letter " + std::to_string(pickedAgain));
+        WritingGame::Setup small;
+        small.caseCode = 1;
+        small.progress = 6;
+        small.letterCounter = 25;
+        WritingGame game(small);
+        game.ChooseLetter(25);
+        game.TraceFrom(0);
+        game.Wait(2.5); // the small z is drawn: the step on is due 3 s later
+        game.Script("expect-inactive nextCharacterButton\ntap gamePlayBackButton\n");
+        game.ChooseLetter(pickedAgain);
+        game.Wait(4);
+        game.Script("expect-scene Writing\nexpect-active gamePlayView\n");
+        ASSERT_FALSE(HasFailure());
+        ASSERT_NE(game.Letter(), nullptr);
+        EXPECT_EQ(game.Controller().CurrentCharacterIndex(), pickedAgain);
+    }
+}
+
 // What finishing a letter stores, by mode, case, letter and the progress before.
 struct Progress {
     const char* name;
