@@ -150,7 +150,8 @@ void PaintQueue::AddPainters() {
         it = pool.painters.erase(it);
     }
     pool.ended.clear();
-    const unsigned limit = std::clamp(std::thread::hardware_concurrency(), 1u, maxPainters);
+    // Asked once: the system reads a file for it, and this runs on every frame.
+    static const unsigned limit = std::clamp(std::thread::hardware_concurrency(), 1u, maxPainters);
     while (pool.running < limit && pool.running < pool.queue.size()) {
         ++pool.running;
         pool.painters.emplace_back(&PaintQueue::Work);

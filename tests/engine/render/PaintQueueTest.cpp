@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -14,6 +16,16 @@
 namespace {
 
 constexpr float frame = 1.0f / 60.0f;
+
+// How many read calls this process has made, as the kernel counts them.
+long ReadCalls() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long value = 0;
+    while (io >> key >> value)
+        if (key == "syscr:") return value;
+    return -1;
+}
 
 class PaintQueueTest : public ::testing::Test {
   protected:
@@ -113,3 +125,17 @@ TEST_F(PaintQueueTest, ManyPicturesArePaintedWhetherTakenOrDropped) {
 }
 
 } // namespace
+
+// Frames with nothing to paint ask the system nothing: the number of
+// processors, which the painters are limited to, is read once, not on every
+// frame that looks for held pictures.
+TEST_F(PaintQueueTest, IdleFramesReadNothing) {
+    { const PaintQueue::Later later; } // the frame service looks for held pictures
+    world.Frame(frame);
+    const long before = ReadCalls();
+    ASSERT_GE(before, 0) << "no read count in /proc/self/io";
+    constexpr int frames = 600;
+    for (int i = 0; i < frames; ++i)
+        world.Frame(frame);
+    EXPECT_LT(ReadCalls() - before, frames / 10);
+}
