@@ -52,11 +52,28 @@ void RepairScoreKey(const std::string& key, bool isCount) {
     Prefs().SetFloat(key, 0);
 }
 
+// Whether the store holds anything the game keeps for a player. Settings
+// chosen before the first menu start (full screen and mute, on the command
+// line) are not progress.
+bool HoldsProgress(const Store& store) {
+    for (const std::string* key :
+         {&UIDataManager::VersionControl, &UIDataManager::userId, &UIDataManager::UserName,
+          &UIDataManager::Gender, &UIDataManager::LevelList, &UIDataManager::ReadCap,
+          &UIDataManager::ReadSmall, &UIDataManager::WriteCap, &UIDataManager::WriteSmall,
+          &UIDataManager::beltIndex})
+        if (store.HasKey(*key)) return true;
+    for (int k = 0; k < levelCount; ++k)
+        if (store.HasKey(UIDataManager::ScoresForLevels[k]) ||
+            store.HasKey(UIDataManager::LevelsPlayedTimes[k]))
+            return true;
+    return false;
+}
+
 // A store of another data version, or one without a marker, starts again
-// from a first run's progress; the log says so and why. An empty store is a
-// first run and needs no warning.
+// from a first run's progress; the log says so and why. A store without
+// progress is a first run and needs no warning.
 void ResetProgress(Store& store) {
-    if (store.Entries().empty()) {
+    if (!HoldsProgress(store)) {
         Log::Info("No saved progress: starting as a first run");
     } else {
         const std::string why = store.HasKey(UIDataManager::VersionControl)

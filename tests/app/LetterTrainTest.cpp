@@ -336,6 +336,23 @@ TEST_F(LetterTrainTest, FullscreenAndMuteAreKeptInTheStoreFromRunToRun) {
     }
 }
 
+// A first run with full screen or mute chosen finds a store that holds only
+// those settings: a first run like any other, with nothing to warn about.
+TEST_F(LetterTrainTest, AFirstRunWithItsSettingsChosenIsNoDamage) {
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"-f"}, {"-m"}, {"--fullscreen", "--mute"}}) {
+        SCOPED_TRACE(options.front());
+        std::filesystem::remove(folder / "store.sqlite");
+        std::vector<std::string> args = options;
+        args.insert(args.end(), {"--headless", "-v", "--seconds", "0.2"});
+        const Outcome run = Run(args);
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.err.find("[warn]"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("No saved progress: starting as a first run"), std::string::npos)
+            << run.err;
+    }
+}
+
 // F11 in a window switches full screen on and off; the next run keeps it.
 TEST_F(LetterTrainTest, F11SwitchesFullScreenAndTheNextRunKeepsIt) {
     std::ofstream(folder / "on.txt") << "wait 0.2\nkey f11\nwait 0.1\nexpect-store Fullscreen 1\n";
