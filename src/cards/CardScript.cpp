@@ -135,13 +135,11 @@ void CardScript::OnPointerClick(PointerEventData&) {
 }
 
 void CardScript::OnBeginDrag(PointerEventData&) {
-    if (gameType != GameModule::MATCHING) return;
     cardHandler->OnCardSeleccted(this);
     GenrateString(Position() + Vector3(0, 0, 1));
 }
 
 void CardScript::OnDrag(PointerEventData& data) {
-    if (gameType != GameModule::MATCHING) return;
     const Vector3 finger =
         InputManager::instance->GetWorldPosition({data.position.x, data.position.y, 0});
     SecondPointOnLine(finger - Vector3(0, 0, 1));

@@ -61,6 +61,8 @@ class CardScript : public Component,
     void SecondPointOnLine(Vector3 position);
     void EraseLine();
 
+    // Only matching cards are dragged; a memory card keeps a tap whose finger slides.
+    bool CanDrag() const override { return gameType == GameModule::MATCHING; }
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnDrop(PointerEventData& data) override;

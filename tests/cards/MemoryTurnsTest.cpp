@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "cards/BonusLevelTutorialMemory.h"
 #include "cards/CardScript.h"
@@ -64,6 +65,23 @@ TEST(MemoryTurns, TheFirstTapTurnsItsCardUpAndSaysItsLetter) {
     EXPECT_TRUE(game.InputBlocked());
     game.Wait(0.1);
     EXPECT_FALSE(game.InputBlocked());
+    EXPECT_TRUE(FaceUp(game.Card(0)));
+}
+
+// A child's tap often slides a little: on a phone's wide screen, 16 pixels
+// are about a millimetre, well inside the card. The card turns all the same.
+TEST(MemoryTurns, ATapThatSlidesALittleStillTurnsItsCard) {
+    MatchingGame::Setup phone = MatchingGame::Memory();
+    phone.width = 2400;
+    phone.height = 1080;
+    MatchingGame game(phone);
+    game.WaitForPlay();
+    float x = 0, y = 0;
+    MatchingGame::CentreOf(*game.Card(0).gameObject, x, y);
+    game.Script("drag-at " + std::to_string(x) + " " + std::to_string(y) + " " +
+                std::to_string(x + 16) + " " + std::to_string(y + 4) + " 0.1\n");
+    EXPECT_EQ(game.Handler().firstCard, &game.Card(0));
+    game.Wait(0.8);
     EXPECT_TRUE(FaceUp(game.Card(0)));
 }
 

@@ -22,6 +22,28 @@ template <class... Handlers> GameObject* ReceiverFor(GameObject* from) {
     return nullptr;
 }
 
+// Whether a press on `o` may become a drag: a live drag handler that does
+// not refuse it.
+bool Draggable(const GameObject& o) {
+    for (auto& c : o.Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* begin = dynamic_cast<const IBeginDragHandler*>(c.get())) {
+            if (begin->CanDrag()) return true;
+        } else if (dynamic_cast<const IDragHandler*>(c.get()) ||
+                   dynamic_cast<const IEndDragHandler*>(c.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The nearest of `from` and its ancestors that a drag would move.
+GameObject* DragReceiverFor(GameObject* from) {
+    for (GameObject* o = from; o; o = o->Parent())
+        if (Draggable(*o)) return o;
+    return nullptr;
+}
+
 template <class Handler>
 void Send(GameObject* target, void (Handler::*method)(PointerEventData&), PointerEventData& data) {
     if (!target) return;
@@ -72,7 +94,7 @@ void EventSystem::Press(Vector2 at) {
     data = {};
     data.position = data.pressPosition = at;
     data.pointerPress = data.pointerOver = Raycast(world(), at);
-    dragReceiver = ReceiverFor<IBeginDragHandler, IDragHandler, IEndDragHandler>(data.pointerPress);
+    dragReceiver = DragReceiverFor(data.pointerPress);
     pressing = true;
     upSent = false;
     Send(ReceiverFor<IPointerDownHandler>(data.pointerPress), &IPointerDownHandler::OnPointerDown,

@@ -22,7 +22,8 @@ class World;
 // Press: OnPointerDown for the element hit.
 // Drag: once the held pointer is dragThreshold pixels from where it went
 //   down, and the pressed element or an ancestor implements a drag
-//   interface, that object gets OnBeginDrag, then OnDrag in every frame the
+//   interface (and its CanDrag, if it has one, says yes when the pointer
+//   goes down), that object gets OnBeginDrag, then OnDrag in every frame the
 //   pointer moves (from that frame on). A drag cancels the click; a press
 //   that moves with nothing to drag still clicks. When the
 //   receiver of the press's pointer-up is another object (a button inside a

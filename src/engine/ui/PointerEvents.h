@@ -39,6 +39,10 @@ class IBeginDragHandler {
   public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& data) = 0;
+    // Whether a press on this object may turn into a drag now. An object that
+    // cannot be dragged in its scene says no: a press on it stays a tap
+    // however far the finger slides, and an ancestor may take the drag.
+    virtual bool CanDrag() const { return true; }
 };
 
 class IDragHandler {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "UiTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -112,6 +114,23 @@ TEST_F(EventSystemTest, MovingPastTheDragThresholdTurnsATapIntoADrag) {
     Input::PointerUp(Input::mouseId, 500, 500);
     Frame();
     EXPECT_EQ(Take(), (Lines{"card:down", "card:up", "card:click"}));
+}
+
+// An element that cannot be dragged now keeps its tap however far the
+// finger slides on it, and leaves the drag to an ancestor that can be dragged.
+TEST_F(EventSystemTest, AnElementThatRefusesToBeDraggedKeepsItsTap) {
+    GameObject* table = Panel("table", {500, 500}, {900, 900});
+    EventRecorder* tableEvents = Record(table);
+    Record(Panel("card", {500, 500}, {300, 300}, table))->draggable = false;
+    tableEvents->draggable = false;
+    Drag({450, 500}, {520, 540});
+    EXPECT_EQ(Take(), (Lines{"card:down", "card:up", "card:click"}));
+
+    tableEvents->draggable = true;
+    Drag({450, 500}, {520, 540});
+    const Lines events = Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "table:beginDrag"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "card:click"), 0);
 }
 
 TEST_F(EventSystemTest, PressWithNothingToDragStillClicksWhereItEnds) {

@@ -37,10 +37,12 @@ struct EventRecorder : Component,
     void OnDrag(PointerEventData& d) override { Note("drag", d); }
     void OnEndDrag(PointerEventData& d) override { Note("endDrag", d); }
     void OnDrop(PointerEventData& d) override { Note("drop", d); }
+    bool CanDrag() const override { return draggable; }
 
     std::vector<std::string>* log;
     std::string label;
     PointerEventData last;
+    bool draggable = true;
 };
 
 // A world with an event system and one canvas on a 1920x1080 screen, so that
