@@ -102,6 +102,7 @@ TEST(MainMenu, TheBeltDisplayTakesThePlaceOfTheMapAndGivesItBack) {
                       "tap beltButton\n"
                       "expect-active advancedbeltDisplayPanel\n"
                       "expect-inactive advancedlevelSelectPanel\n"
+                      "wait 0.3\n"
                       "tap beltBackButton\n"
                       "expect-inactive advancedbeltDisplayPanel\n"
                       "expect-active advancedlevelSelectPanel\n"

@@ -146,7 +146,7 @@ TEST(WritingViews, ThePlayViewLeavesOutEraseAndGoesBackWithoutCounting) {
 
     for (int i = 0; i < 3; ++i)
         game.Touch(0, i);
-    game.Script("tap gamePlayBackButton\nwait 0.2\n");
+    game.Script("wait 0.3\ntap gamePlayBackButton\nwait 0.2\n");
     EXPECT_EQ(game.Letter(), nullptr);
     EXPECT_FALSE(game.Tutorial().Enabled());
     EXPECT_FALSE(Shown(game, "player"));

@@ -16,6 +16,10 @@ bool Inside(const GameObject* hit, const GameObject* object) {
 
 } // namespace
 
+void BackKey::Awake() {
+    if (auto* button = gameObject->GetComponent<Button>()) button->quietTime = quietTime;
+}
+
 void BackKey::Update() {
     if (!Input::GetKeyDown("escape")) return;
     auto* button = gameObject->GetComponent<Button>();

@@ -1,10 +1,15 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 
 Graphic* Button::Target() const {
     return targetGraphic ? targetGraphic : gameObject->GetComponent<Graphic>();
+}
+
+void Button::OnEnable() {
+    shownAt = Time::time;
 }
 
 void Button::OnPointerDown(PointerEventData&) {
@@ -16,7 +21,7 @@ void Button::OnPointerUp(PointerEventData&) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (!interactable) return;
+    if (!interactable || Time::time - shownAt < quietTime) return;
     if (onAnyClick) onAnyClick();
     onClick.Invoke();
 }

@@ -25,6 +25,9 @@ class Button : public Component,
     Graphic* targetGraphic = nullptr;
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Seconds after the button appears (its object becomes active) in which
+    // a click does nothing.
+    double quietTime = 0;
 
     bool IsPressed() const { return pressed; }
 
@@ -33,10 +36,12 @@ class Button : public Component,
     void OnPointerClick(PointerEventData& data) override;
 
   protected:
+    void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
 
   private:
     Graphic* Target() const;
     bool pressed = false;
+    double shownAt = 0; // game time at which it appeared
 };
