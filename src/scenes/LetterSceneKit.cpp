@@ -75,8 +75,6 @@ SelectionControls BuildSelectionControls(World& world, GameObject* screen,
                                          const std::string& backButtonName) {
     using namespace UiKit;
     SelectionControls c{};
-    AddBackToMenuButton(world, screen, backButtonName);
-
     GameObject* tapArea = Element(world, screen, "carousalButton", center, {0, -120}, {520, 520});
     AddImage(tapArea, clear);
     c.carousalButton = AddButton(tapArea, [&carousel] { carousel.OnClickOnCharacter(); });
@@ -87,11 +85,14 @@ SelectionControls BuildSelectionControls(World& world, GameObject* screen,
                                   {560, -120}, square, [&carousel] { carousel.RightButton(); })
                         ->gameObject->GetComponent<Image>();
 
-    // The blocker covers the other buttons while the song plays; the song's
-    // stop button stays above it.
+    // The blocker covers the carousel's buttons while the song plays; the
+    // back button and the song's stop button stay above it, so that the
+    // child can always leave or stop the song.
     GameObject* blocker = FullScreen(world, screen, "InputScreen");
     c.inputScreen = AddImage(blocker, clear);
     c.inputScreen->raycastTarget = false;
+
+    AddBackToMenuButton(world, screen, backButtonName);
 
     // At the top, between the back and sound buttons: far from the next
     // arrow, so that a second tap on next does not start the song.

@@ -13,14 +13,16 @@ namespace {
 
 const std::string toModes = "wait-until-active AdvancedButton 9\n";
 const std::string toMap = toModes + "tap AdvancedButton\nwait 7\n";
-// The alphabet song plays as the reading scene opens; its blocker covers the
-// back button until it is stopped.
+// The alphabet song plays as the reading and writing scenes open; its
+// blocker covers the carousel's buttons, not the way back.
 const std::string toSong = toModes + "tap BeginnerButton\nwait 6\ntap LevelButton0\n"
                                      "wait-until-scene Reading 1\nwait 0.5\n";
 const std::string toReading = toSong + "tap playWholeAlphabetButton\nwait 0.3\n";
-const std::string toWriting = toModes + "tap BeginnerButton\nwait 6\ntap LevelButton4\n"
-                                        "wait-until-scene Writing 1\nwait 0.5\n"
-                                        "tap playWholeAlphabetButton\nwait 0.3\n";
+const std::string toWritingSong = toModes + "tap BeginnerButton\nwait 6\ntap LevelButton4\n"
+                                            "wait-until-scene Writing 1\nwait 0.5\n";
+const std::string toWriting = toWritingSong + "tap playWholeAlphabetButton\nwait 0.3\n";
+const std::string backToMap =
+    "wait-until-scene NewUI 1\nwait 0.2\nexpect-active beginnerlevelSelectPanel\n";
 
 struct Screen {
     const char* name;
@@ -44,17 +46,14 @@ const Screen screens[] = {
     {"belt display", false, toMap + "tap beltButton\nwait 0.5\n", "beltBackButton",
      "wait 0.2\nexpect-inactive advancedbeltDisplayPanel\nexpect-active "
      "advancedlevelSelectPanel\n"},
-    {"letter choice during the song", false, toSong, "readingBackButton",
-     "wait 0.5\nexpect-scene Reading\nexpect-active readingView\n"},
-    {"letter choice", false, toReading, "readingBackButton",
-     "wait-until-scene NewUI 1\nwait 0.2\nexpect-active beginnerlevelSelectPanel\n"},
+    {"letter choice during the song", false, toSong, "readingBackButton", backToMap},
+    {"writing letter choice during the song", false, toWritingSong, "writingBackButton", backToMap},
+    {"letter choice", false, toReading, "readingBackButton", backToMap},
     {"matching game", false,
      toModes + "tap BeginnerButton\nwait 6\ntap LevelButton1\n"
                "wait-until-scene BonusRoundMatchMaking2 1\nwait 2.1\n",
-     "matchingBackButton",
-     "wait-until-scene NewUI 1\nwait 0.2\nexpect-active beginnerlevelSelectPanel\n"},
-    {"writing letter choice", false, toWriting, "writingBackButton",
-     "wait-until-scene NewUI 1\nwait 0.2\nexpect-active beginnerlevelSelectPanel\n"},
+     "matchingBackButton", backToMap},
+    {"writing letter choice", false, toWriting, "writingBackButton", backToMap},
     {"writing game", false, toWriting + "tap carousalButton\nwait 1\nexpect-active gamePlayView\n",
      "gamePlayBackButton",
      "wait 0.5\nexpect-scene Writing\nexpect-inactive gamePlayView\nexpect-active numberView\n"},
