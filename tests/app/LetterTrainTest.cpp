@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -351,6 +352,25 @@ TEST_F(LetterTrainTest, AFirstRunWithItsSettingsChosenIsNoDamage) {
         EXPECT_NE(run.err.find("No saved progress: starting as a first run"), std::string::npos)
             << run.err;
     }
+}
+
+// At the debug level the run says which scenes it loads and which routines
+// start and end, each routine named by its number, component and object.
+TEST_F(LetterTrainTest, TheDebugLevelFollowsScenesAndRoutines) {
+    const Outcome run = Run({"--headless", "--log-level", "debug", "--seconds", "2"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find("[debug] Scene \"NewUI\" loaded: "), std::string::npos) << run.err;
+    std::smatch started;
+    ASSERT_TRUE(std::regex_search(
+        run.err, started,
+        std::regex(R"(\[debug\] (Routine \d+ of \w+ on \S+) started at t=[0-9.]+\n)")))
+        << run.err;
+    const std::string routine = started[1];
+    EXPECT_TRUE(run.err.find(routine + " ended at t=") != std::string::npos ||
+                run.err.find(routine + " stopped at t=") != std::string::npos)
+        << routine;
+    const Outcome quiet = Run({"--headless", "--seconds", "2"});
+    EXPECT_EQ(quiet.err.find("[debug]"), std::string::npos) << quiet.err;
 }
 
 // F11 in a window switches full screen on and off; the next run keeps it.

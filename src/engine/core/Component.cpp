@@ -1,7 +1,21 @@
 #include "engine/core/Component.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    return status == 0 && readable ? readable.get() : mangled;
+}
 
 Transform& Component::transform() const {
     return gameObject->transform;

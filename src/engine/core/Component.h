@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Routine.h"
+#include <string>
 
 class GameObject;
 class Transform;
@@ -24,6 +25,8 @@ class Component {
     World& world() const;
 
     bool Enabled() const { return enabled; }
+    // The component's class name, for logs and object listings.
+    std::string TypeName() const;
     void SetEnabled(bool value);
     // Enabled and on an object that is active in the hierarchy.
     bool IsActiveAndEnabled() const { return live; }

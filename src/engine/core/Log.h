@@ -13,6 +13,9 @@ class Log {
 
     static void SetLevel(LogLevel level);
     static LogLevel Level();
+    // Whether a line of `level` would be written: lines that take work to
+    // make are made only then.
+    static bool Enabled(LogLevel level) { return level >= Level(); }
     // Parses "debug", "info", "warn", "error" or "off"; false when unknown.
     static bool ParseLevel(std::string_view text, LogLevel& out);
     // Replaces stderr output; an empty sink restores it.

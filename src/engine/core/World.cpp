@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -26,6 +27,15 @@ World::~World() {
     tasks.clear();
     physics.reset();
 }
+
+namespace {
+// " at t=1.250": the game time, for debug lines.
+std::string AtGameTime() {
+    char text[32];
+    std::snprintf(text, sizeof text, " at t=%.3f", Time::time);
+    return text;
+}
+} // namespace
 
 World::BuildScope::BuildScope(World& w) : world(w) {
     ++world.buildDepth;
@@ -164,8 +174,16 @@ void World::ReplaceScene(const std::string& name) {
         if (!root->survivesSceneChange) leaving.push_back(root.get());
     DestroyAllNow(leaving);
     activeScene = name;
-    BuildScope scope(*this);
-    scenes[name](*this);
+    {
+        BuildScope scope(*this);
+        scenes[name](*this);
+    }
+    if (Log::Enabled(LogLevel::Debug)) {
+        size_t objects = 0;
+        ForEachObject([&objects](GameObject&) { ++objects; });
+        Log::Debug("Scene \"" + name + "\" loaded: " + std::to_string(objects) + " objects" +
+                   AtGameTime());
+    }
 }
 
 template <class Hook> void World::ForEachLive(Hook hook) {
@@ -215,7 +233,12 @@ RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
         Log::Warn("A routine cannot start on the inactive object " + owner->gameObject->Path());
         return {};
     }
-    auto task = std::make_unique<Task>(Task{nextTaskId++, owner, std::move(routine)});
+    auto task = std::make_unique<Task>(Task{nextTaskId++, owner, std::move(routine), false, {}});
+    if (Log::Enabled(LogLevel::Debug)) {
+        task->label = "Routine " + std::to_string(task->id) + " of " + owner->TypeName() + " on " +
+                      owner->gameObject->Path();
+        Log::Debug(task->label + " started" + AtGameTime());
+    }
     Task* raw = task.get();
     tasks.push_back(std::move(task));
     runningTasks.push_back(raw);
@@ -225,7 +248,7 @@ RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
     if (raw->cancelled || raw->routine.Done()) {
         // Finished or stopped during its first run; its frame can go now.
         for (auto& t : tasks)
-            if (t.get() == raw) t.reset();
+            if (t.get() == raw) EndTask(t);
     }
     return handle;
 }
@@ -236,7 +259,7 @@ void World::StopRoutine(RoutineHandle handle) {
         if (std::find(runningTasks.begin(), runningTasks.end(), t.get()) != runningTasks.end())
             t->cancelled = true; // destroyed when it next suspends
         else
-            t.reset();
+            EndTask(t);
     }
 }
 
@@ -246,7 +269,7 @@ void World::StopRoutinesOf(const Component* owner) {
         if (std::find(runningTasks.begin(), runningTasks.end(), t.get()) != runningTasks.end())
             t->cancelled = true;
         else
-            t.reset();
+            EndTask(t);
     }
 }
 
@@ -271,9 +294,17 @@ void World::RunRoutines() {
         runningTasks.push_back(task);
         task->routine.Step();
         runningTasks.pop_back();
-        if (task->cancelled || task->routine.Done()) tasks[i].reset();
+        if (task->cancelled || task->routine.Done()) EndTask(tasks[i]);
     }
     std::erase(tasks, nullptr);
+}
+
+void World::EndTask(std::unique_ptr<Task>& task) {
+    if (!task->label.empty())
+        Log::Debug(task->label +
+                   (task->routine.Done() && !task->cancelled ? " ended" : " stopped") +
+                   AtGameTime());
+    task.reset();
 }
 
 void World::EndOfFrame() {

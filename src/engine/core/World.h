@@ -82,6 +82,7 @@ class World {
         Component* owner;
         Routine routine;
         bool cancelled = false;
+        std::string label; // names it in debug lines; empty when they are off
     };
 
     // Lifecycle calls are held back while something is being built.
@@ -96,6 +97,8 @@ class World {
     void RunStarts();
     template <class Hook> void ForEachLive(Hook hook);
     void RunRoutines();
+    // Frees a task's frame, saying in a debug line whether it ended or was stopped.
+    static void EndTask(std::unique_ptr<Task>& task);
     void EndOfFrame();
     void DestroyNow(GameObject* object);
     // Top-level objects, all disabled first and then destroyed in order.

@@ -127,6 +127,12 @@ void HttpClient::PostForm(const std::string& url, const FormFields& fields, Repl
         if (request->onFailure) request->onFailure();
         return;
     }
+    if (Log::Enabled(LogLevel::Debug)) {
+        std::string names;
+        for (const FormField& field : fields)
+            names += (names.empty() ? "" : ", ") + field.name;
+        Log::Debug("Request to " + url + " sent with the fields " + names);
+    }
     state.requests.emplace(easy, std::move(request));
 }
 
@@ -151,7 +157,11 @@ void HttpClient::Poll() {
         state.requests.erase(found);
         Forget(easy);
         const bool replied = result == CURLE_OK && status >= 200 && status < 300;
-        if (!replied)
+        if (replied)
+            Log::Debug("Request to " + request->url + " answered: status " +
+                       std::to_string(status) + ", " + std::to_string(request->body.size()) +
+                       " bytes");
+        else
             Log::Info("Request to " + request->url + " failed: " +
                       (result == CURLE_OK ? "status " + std::to_string(status)
                                           : std::string(Curl()->easyStrerror(result))));

@@ -8,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "engine/http/TestServer.h"
+#include "presentation/LoggedProblems.h"
 
 namespace {
 
@@ -76,6 +77,22 @@ TEST_F(HttpClientTest, PostsTheFormAndHandsTheReplyOverDuringAFrame) {
     EXPECT_EQ(seen.path, "/user/update-level");
     EXPECT_EQ(seen.contentType, "application/x-www-form-urlencoded");
     EXPECT_EQ(seen.body, "userId=42&level=3&score=1234.5");
+}
+
+// At the debug level each request says where it went with which fields
+// (never their values: identifiers stay out of the log), and its answer.
+TEST_F(HttpClientTest, RequestsAndAnswersAreDebugLines) {
+    const LogLevel before = Log::Level();
+    Log::SetLevel(LogLevel::Debug);
+    LoggedProblems logged(LogLevel::Debug);
+    TestServer server(TestServer::Json(R"({"ok":1})"));
+    const std::string url = server.Address() + "user/login";
+    Post(url, {{"deviceId", "3f2a9"}});
+    FramesUntilEnded();
+    Log::SetLevel(before);
+    EXPECT_EQ(logged.lines,
+              (std::vector<std::string>{"Request to " + url + " sent with the fields deviceId",
+                                        "Request to " + url + " answered: status 200, 8 bytes"}));
 }
 
 TEST_F(HttpClientTest, ASlowReplyStillArrivesWhileFramesGoOn) {
