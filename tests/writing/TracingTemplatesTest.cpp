@@ -72,6 +72,39 @@ TEST(TracingTemplates, PointsAreEvenlySpaced) {
             }
 }
 
+// A finger follows a stroke forward along the ink: no stroke turns back
+// over the part of itself just drawn for more than one point's spacing,
+// which a finger moving on along the letter would leave behind, out of reach
+// of the point due. (A sharp corner may come back a little way, less than a
+// spacing, as at the bowls of B and b.)
+TEST(TracingTemplates, NoStrokeTurnsBackOverItself) {
+    const TracingTemplates& templates = TracingTemplates::Game();
+    for (char letter : AllLetters()) {
+        const auto& strokes = templates.Of(letter).strokes;
+        for (size_t s = 0; s < strokes.size(); ++s) {
+            const std::vector<Vector2>& stroke = strokes[s];
+            if (stroke.size() < 3) continue;
+            float spacing = 0;
+            for (size_t i = 1; i < stroke.size(); ++i)
+                spacing += (stroke[i] - stroke[i - 1]).Length();
+            spacing /= static_cast<float>(stroke.size() - 1);
+            // The stroke drawn so far, up to point j.
+            TracingTemplate drawn;
+            drawn.strokes = {{stroke[0], stroke[1]}};
+            float back = 0; // length of the current run over drawn ink
+            for (size_t j = 1; j + 1 < stroke.size(); ++j) {
+                const Vector2 next = stroke[j + 1], middle = (stroke[j] + next) * 0.5f;
+                const bool over = drawn.DistanceToStrokes(next) <= templates.Radius() &&
+                                  drawn.DistanceToStrokes(middle) <= templates.Radius();
+                back = over ? back + (next - stroke[j]).Length() : 0;
+                EXPECT_LE(back, spacing) << letter << " stroke " << s << " turns back at point "
+                                         << j << " (" << stroke[j].x << ", " << stroke[j].y << ")";
+                drawn.strokes[0].push_back(next);
+            }
+        }
+    }
+}
+
 // Round letters start at the top right and go counter-clockwise; strokes
 // start at the top of the letter and its first stroke goes down or right.
 TEST(TracingTemplates, StrokesGoTheWayChildrenAreTaught) {
