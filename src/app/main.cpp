@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/run/Application.h"
 #include "engine/run/CommandLine.h"
 #include "engine/store/Store.h"
+#include "parent/ProgressReport.h"
 
 namespace {
 
@@ -50,6 +52,20 @@ GameEntry Entry(const LevelLaunch::Level* level) {
     return entry;
 }
 
+// --report: the report's files from the store, without a window.
+int WriteReport(const CommandLine& line) {
+    Log::SetLevel(line.logLevel);
+    Store store;
+    store.Open(line.run.storePath.empty() ? Store::DefaultPath() : line.run.storePath);
+    const ProgressReport::Result result =
+        ProgressReport::Write(store, line.report, static_cast<int64_t>(std::time(nullptr)));
+    for (const std::string& file : result.files)
+        std::printf("%s\n", file.c_str());
+    if (result.error.empty()) return 0;
+    std::fprintf(stderr, "lettertrain: %s\n", result.error.c_str());
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +89,7 @@ int main(int argc, char** argv) {
         PrintLevels();
         return 0;
     }
+    if (!line.report.empty()) return WriteReport(line);
     const LevelLaunch::Level* level = nullptr;
     if (!line.launch.empty()) {
         level = LevelLaunch::Find(line.launch);

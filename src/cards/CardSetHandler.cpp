@@ -53,6 +53,8 @@ void CardSetHandler::CheckBothCards() {
         CorrectCardSelected();
     } else {
         ScoreManager::instance->OnWrongAction();
+        if (firstCard->letterIndex >= 0 && firstCard->letterIndex < 26)
+            ScoreManager::instance->MissedLetter(static_cast<char>('A' + firstCard->letterIndex));
         if (feedback) feedback->Wrong(secondCard->Position());
         for (CardScript* card : {firstCard, secondCard})
             if (auto* wobble = card->gameObject->GetComponent<Wobble>()) wobble->Play();

@@ -2,12 +2,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <ctime>
 
 #include "core/UIDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/run/Application.h"
 #include "engine/ui/Text.h"
 #include "leaderboard/APIManager.h"
+#include "parent/ProgressHistory.h"
 
 std::string ScoreManager::FormatScore(float value) {
     // to_chars ignores the locale; the exponent is written as E+07, as the
@@ -21,8 +24,18 @@ std::string ScoreManager::FormatScore(float value) {
     return text;
 }
 
+void ScoreManager::PlayLetter(char played) {
+    if (letter == std::string(1, played)) return;
+    letter = std::string(1, played);
+    wrongActions = 0;
+    playedSeconds = 0;
+}
+
 void ScoreManager::Update() {
-    if (countingScore) scoreTime += Time::deltaTime * 1000;
+    if (countingScore) {
+        scoreTime += Time::deltaTime * 1000;
+        playedSeconds += Time::deltaTime;
+    }
     if (scoreData) scoreData->text = FormatScore(scoreTime);
 }
 
@@ -44,6 +57,19 @@ void ScoreManager::SaveData() {
     }
     data->SetFloatValue(meanKey, mean);
     data->SetFloatValue(countKey, n + 1);
+
+    ProgressHistory::Row row;
+    row.time = static_cast<int64_t>(std::time(nullptr));
+    row.kind = k;
+    row.letters = letter.empty() ? missedLetters : letter;
+    row.score = scoreTime;
+    row.wrongTries = wrongActions;
+    row.seconds = playedSeconds;
+    ProgressHistory::Append(Application::Prefs(), "", row);
+    letter.clear();
+    missedLetters.clear();
+    wrongActions = 0;
+    playedSeconds = 0;
 }
 
 void ScoreManager::UpdateScore() {

@@ -23,7 +23,16 @@ class ScoreManager : public Component {
     }
     void StopTimer() { countingScore = false; }
     void OnCorrectAction() { scoreTime -= timeReward; }
-    void OnWrongAction() { scoreTime += timePenalty; }
+    void OnWrongAction() {
+        scoreTime += timePenalty;
+        ++wrongActions;
+    }
+    // The letter now played (reading, writing), for the child's history: a
+    // new letter starts its count of wrong tries and time afresh, a letter
+    // tried again keeps counting.
+    void PlayLetter(char letter);
+    // A wrong pair of a card level, by the letter of its first card.
+    void MissedLetter(char letter) { missedLetters += letter; }
     float GetScore() const { return scoreTime; }
     void SaveData();
     void UpdateScore();
@@ -41,4 +50,9 @@ class ScoreManager : public Component {
 
   private:
     float scoreTime = 0;
+    // What the history keeps of the play in progress, since it was last saved.
+    std::string letter;
+    std::string missedLetters;
+    int wrongActions = 0;
+    float playedSeconds = 0;
 };

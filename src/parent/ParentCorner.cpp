@@ -1,8 +1,13 @@
 #include "parent/ParentCorner.h"
 
+#include <ctime>
+
 #include "engine/core/GameObject.h"
+#include "engine/run/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "parent/ProgressReport.h"
 
 namespace {
 
@@ -13,6 +18,7 @@ constexpr Color darkTab = Color::Hex(0xb8c4d6);
 
 void ParentCorner::Open() {
     gameObject->SetActive(true);
+    if (reportNote) reportNote->text = "";
     ShowPage(0);
 }
 
@@ -27,4 +33,13 @@ void ParentCorner::ShowPage(size_t index) {
     for (size_t i = 0; i < tabs.size(); ++i)
         if (auto* look = tabs[i]->gameObject->GetComponent<Image>())
             look->color = i == shown ? litTab : darkTab;
+}
+
+void ParentCorner::WriteReport() {
+    const auto now = static_cast<int64_t>(std::time(nullptr));
+    const std::string folder = ProgressReport::DefaultFolder(now);
+    const ProgressReport::Result result = ProgressReport::Write(Application::Prefs(), folder, now);
+    if (reportNote)
+        reportNote->text =
+            result.error.empty() ? "Report written to " + folder : "No report: " + result.error;
 }

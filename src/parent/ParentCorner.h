@@ -5,6 +5,7 @@
 
 class Button;
 class GameObject;
+class Text;
 
 // The parents' corner: a screen over the main menu with a few pages
 // (children, progress, settings), one shown at a time and chosen with the
@@ -15,12 +16,17 @@ class ParentCorner : public Component {
     std::vector<GameObject*> pages;
     // The tab of each page, in the same order; the page shown has its tab lit.
     std::vector<Button*> tabs;
+    // Says where the report went, or why it could not be written.
+    Text* reportNote = nullptr;
 
     // Shows the corner at its first page.
     void Open();
     void Close();
     void ShowPage(size_t index);
     size_t PageShown() const { return shown; }
+    // Writes the teacher's report (ProgressReport) into a new dated folder
+    // among the user's documents.
+    void WriteReport();
 
   private:
     size_t shown = 0;

@@ -104,6 +104,7 @@ void ReadingAlphabetLevelManager::OnAlphabetLevelStart() {
     characterRelease->noOfMainCharacters = releasedTargets;
 
     characterAlphabetIndex = characterIndex;
+    ScoreManager::instance->PlayLetter(static_cast<char>('A' + characterIndex));
     characterRelease->characterIndex = characterIndex;
     characterAlphabetSprite = learningBelts->alphabetList[characterIndex];
     characterRelease->mainCharacter = characterAlphabetSprite;

@@ -13,6 +13,8 @@
 #include "parent/ParentCorner.h"
 #include "parent/ParentGate.h"
 #include "parent/ParentQuestion.h"
+#include "parent/PlotGraphic.h"
+#include "parent/ProgressView.h"
 #include "parent/SettingsPage.h"
 #include "scenes/UiKit.h"
 
@@ -117,6 +119,103 @@ GameObject* BuildSettingsPage(World& world, GameObject* area) {
     return page;
 }
 
+constexpr Vector2 top{0.5f, 1};
+constexpr int smallSize = 34;
+
+// A text placed from the top centre of a page, aligned as asked.
+Text* AddPageText(World& world, GameObject* page, const std::string& name, const std::string& text,
+                  Vector2 position, Vector2 size, int fontSize,
+                  TextAnchor alignment = TextAnchor::MiddleCenter) {
+    Text* label = AddText(world, page, name, text, top, position, size, fontSize, ink);
+    label->alignment = alignment;
+    label->wrap = false;
+    return label;
+}
+
+// A plot `size` big whose top left corner is `corner` from the page's top centre.
+PlotGraphic* AddPlot(World& world, GameObject* page, const std::string& name, Vector2 corner,
+                     Vector2 size) {
+    GameObject* o =
+        Element(world, page, name, top, corner + Vector2{size.x / 2, -size.y / 2}, size);
+    return o->AddComponent<PlotGraphic>();
+}
+
+// The letters page: a strip of 26 a level kind, its hardest letters, the belts.
+GameObject* BuildLettersPage(World& world, GameObject* area, ProgressView& view) {
+    GameObject* page = FullScreen(world, area, "lettersPage");
+    constexpr float stripLeft = -400, stripWidth = 936, rowHeight = 58, stripTop = -60;
+    constexpr float cell = stripWidth / 26;
+    for (int i = 0; i < 26; ++i)
+        AddPageText(world, page, std::string("column") + static_cast<char>('A' + i),
+                    std::string(1, static_cast<char>('A' + i)),
+                    {stripLeft + cell * (i + 0.5f), -30}, {cell, 50}, smallSize);
+    AddPageText(world, page, "hardestHeading", "Hardest", {690, -30}, {260, 50}, smallSize);
+    view.strips = AddPlot(world, page, "letterStrips", {stripLeft, stripTop},
+                          {stripWidth, rowHeight * ProgressSummary::kinds});
+    for (int k = 0; k < ProgressSummary::kinds; ++k) {
+        const float y = stripTop - rowHeight * (k + 0.5f);
+        AddPageText(world, page, std::string("kind") + std::to_string(k), kindNames[k], {-610, y},
+                    {400, rowHeight}, 38, TextAnchor::MiddleRight);
+        view.hardest[k] = AddPageText(world, page, std::string("hardest") + std::to_string(k), "",
+                                      {690, y}, {260, rowHeight}, 38);
+    }
+    const float beltsTop = stripTop - rowHeight * ProgressSummary::kinds - 20;
+    AddPageText(world, page, "beltsLabel", "Belts", {-610, beltsTop - 40}, {400, 80}, 38,
+                TextAnchor::MiddleRight);
+    view.belts = AddPlot(world, page, "beltStrip", {stripLeft, beltsTop}, {stripWidth, 80});
+    view.emptyNotes.push_back(
+        AddPageText(world, page, "lettersNote", "", {70, beltsTop - 130}, {1200, 60}, smallSize));
+    page->SetActive(false);
+    return page;
+}
+
+// The time page: scores over time a kind, minutes played a day.
+GameObject* BuildTimePage(World& world, GameObject* area, ProgressView& view) {
+    GameObject* page = FullScreen(world, area, "timePage");
+    constexpr float plotTop = -90, plotHeight = 340;
+    constexpr float scoreLeft = -700, scoreWidth = 660;
+    constexpr float minutesLeft = 120, minutesWidth = 660;
+    AddPageText(world, page, "scoresTitle", "Scores (lower is better)",
+                {scoreLeft + scoreWidth / 2, -30}, {scoreWidth, 60}, 40);
+    AddPageText(world, page, "minutesTitle", "Minutes a day, two weeks",
+                {minutesLeft + minutesWidth / 2, -30}, {minutesWidth, 60}, 40);
+    view.scores = AddPlot(world, page, "scorePlot", {scoreLeft, plotTop}, {scoreWidth, plotHeight});
+    view.minutes =
+        AddPlot(world, page, "minutesChart", {minutesLeft, plotTop}, {minutesWidth, plotHeight});
+    view.scoreTop = AddPageText(world, page, "scoreTop", "", {scoreLeft - 70, plotTop}, {130, 50},
+                                smallSize, TextAnchor::MiddleRight);
+    view.minutesTop = AddPageText(world, page, "minutesTop", "", {minutesLeft - 70, plotTop},
+                                  {130, 50}, smallSize, TextAnchor::MiddleRight);
+    const float below = plotTop - plotHeight - 30;
+    view.scoreFrom = AddPageText(world, page, "scoreFrom", "", {scoreLeft + 80, below}, {200, 50},
+                                 smallSize, TextAnchor::MiddleLeft);
+    view.scoreTo = AddPageText(world, page, "scoreTo", "", {scoreLeft + scoreWidth - 80, below},
+                               {200, 50}, smallSize, TextAnchor::MiddleRight);
+    const float day = minutesWidth / ProgressSummary::days;
+    for (int d = 0; d < ProgressSummary::days; ++d)
+        view.dayLabels[d] = AddPageText(world, page, "day" + std::to_string(d), "",
+                                        {minutesLeft + day * (d + 0.5f), below}, {day, 50}, 28);
+    // The legend: a colour and a short name a kind, in two rows.
+    const char* shortNames[] = {"Read A",  "Match A",  "Read a",  "Match a",
+                                "Write A", "Memory A", "Write a", "Memory a"};
+    PlotGraphic* chips =
+        AddPlot(world, page, "legendChips", {scoreLeft, below - 40}, {scoreWidth, 110});
+    for (int k = 0; k < ProgressSummary::kinds; ++k) {
+        const int column = k % 4, row = k / 4;
+        const float x = column / 4.0f, y = 1 - row / 2.0f;
+        chips->boxes.push_back(
+            {{x + 0.01f, y - 0.35f}, {x + 0.05f, y - 0.15f}, ProgressView::kindColors[k]});
+        AddPageText(
+            world, page, std::string("legend") + std::to_string(k), shortNames[k],
+            {scoreLeft + scoreWidth * (x + 0.147f), below - 40 - 110 * (0.25f + 0.5f * row)},
+            {134, 50}, 30, TextAnchor::MiddleLeft);
+    }
+    view.emptyNotes.push_back(
+        AddPageText(world, page, "timeNote", "", {0, below - 190}, {1200, 60}, smallSize));
+    page->SetActive(false);
+    return page;
+}
+
 // The question the gear asks: three numbers in words on a card.
 ParentQuestion* BuildQuestion(World& world, GameObject* canvas) {
     GameObject* panel = FullScreen(world, canvas, "parentQuestion");
@@ -169,7 +268,10 @@ void BuildParentCorner(World& world, GameObject* canvas) {
         const char* word;
         GameObject* page;
     };
-    const Page pages[] = {{"settingsTab", "Settings", BuildSettingsPage(world, area)}};
+    auto* view = area->AddComponent<ProgressView>();
+    const Page pages[] = {{"lettersTab", "Letters", BuildLettersPage(world, area, *view)},
+                          {"timeTab", "Over time", BuildTimePage(world, area, *view)},
+                          {"settingsTab", "Settings", BuildSettingsPage(world, area)}};
     const float tabWidth = 360;
     float x = -(tabWidth + 20) * (std::size(pages) - 1) / 2;
     for (size_t i = 0; i < std::size(pages); ++i, x += tabWidth + 20) {
@@ -178,6 +280,10 @@ void BuildParentCorner(World& world, GameObject* canvas) {
                                              {x, -250}, {tabWidth, 100},
                                              [corner, i] { corner->ShowPage(i); }));
     }
+    AddTextButton(world, root, "reportButton", "Report", topRight, {-220, -110}, {320, 100},
+                  [corner] { corner->WriteReport(); });
+    corner->reportNote =
+        AddText(world, root, "reportNote", "", {0.5f, 0}, {0, 40}, {1800, 60}, smallSize, ink);
     root->SetActive(false);
 
     ParentQuestion* question = BuildQuestion(world, canvas);

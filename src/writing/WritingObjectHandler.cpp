@@ -59,6 +59,7 @@ void WritingObjectHandler::ShowLetters(int characterIndex) {
     SoundManager::Instance->StopParticle();
     StartRoutine(PointOut());
     currentCharacterIndex = characterIndex;
+    ScoreManager::instance->PlayLetter(static_cast<char>('A' + characterIndex));
     EmptyLines();
     for (size_t k = 0; k < currentcharacter->paths.size(); ++k)
         currentcharacter->paths[k].line = lines[k];

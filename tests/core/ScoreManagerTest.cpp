@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
+#include "parent/ProgressHistory.h"
 
 namespace {
 
@@ -108,3 +111,40 @@ TEST_F(ScoreManagerTest, SaveDataNeverStoresAMeanThatIsNotFinite) {
 }
 
 } // namespace
+
+// Each saved play leaves a row in the child's history: the letter, the
+// wrong tries and the time of all its attempts, or a card level's wrong pairs.
+TEST_F(ScoreManagerTest, EachSavedPlayLeavesARowInTheHistory) {
+    data->currentLevel = LevelsList::SmallWriting;
+    score->PlayLetter('C');
+    score->StartTimer();
+    score->OnWrongAction();
+    for (int i = 0; i < 30; ++i)
+        world.Frame(1.0f / 60);
+    score->PlayLetter('C'); // tried again: the count goes on
+    score->StartTimer();
+    score->OnWrongAction();
+    for (int i = 0; i < 30; ++i)
+        world.Frame(1.0f / 60);
+    score->SaveData();
+
+    data->currentLevel = LevelsList::CapitalMemory;
+    score->StartTimer();
+    score->MissedLetter('B');
+    score->OnWrongAction();
+    score->MissedLetter('D');
+    score->OnWrongAction();
+    score->SaveData();
+
+    const auto rows = ProgressHistory::Rows(Application::Prefs(), "");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].kind, 6);
+    EXPECT_EQ(rows[0].letters, "C");
+    EXPECT_EQ(rows[0].wrongTries, 2);
+    EXPECT_NEAR(rows[0].seconds, 1.0, 0.02);
+    EXPECT_NEAR(rows[0].score, score->timePenalty + 500, 1);
+    EXPECT_EQ(rows[1].kind, 5);
+    EXPECT_EQ(rows[1].letters, "BD");
+    EXPECT_EQ(rows[1].wrongTries, 2);
+    EXPECT_LE(std::abs(rows[1].time - static_cast<int64_t>(std::time(nullptr))), 5);
+}

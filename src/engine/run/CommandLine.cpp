@@ -135,6 +135,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!takeValue()) break;
             if (value.empty()) wrong("a level name (see --list-levels)");
             line.launch = value;
+        } else if (option == "--report") {
+            if (!takeValue()) break;
+            if (value.empty()) wrong("a folder");
+            line.report = value;
         } else if (option == "--renderer") {
             if (!takeValue()) break;
             if (value == "auto")
@@ -182,6 +186,8 @@ Options:
       --launch LEVEL  open one level directly, in beginner mode (nothing of
                       the progress is stored)
   -l, --list-levels   print the names of the levels and exit
+      --report DIR    write each child's history (CSV) and progress pictures
+                      (SVG) into DIR and exit, without a window
       --headless      run without window or sound, as fast as the computer can
       --size WxH      screen size in pixels (default 1280x720)
       --seconds S     end after S seconds of game time

@@ -13,6 +13,7 @@ struct CommandLine {
     bool version = false;
     bool listLevels = false;
     std::string launch; // the level to open directly, by its name; empty: the first scene
+    std::string report; // the folder to write the progress report into; empty: none
     std::string error;  // what is wrong with the arguments; empty when nothing is
 
     // Reads the arguments after the program name. Options take their value
