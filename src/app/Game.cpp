@@ -6,6 +6,8 @@
 #include "core/ModuleHandler.h"
 #include "core/checkMode.h"
 #include "engine/core/World.h"
+#include "engine/run/Application.h"
+#include "parent/ChildProfiles.h"
 #include "scenes/MatchingScene.h"
 #include "scenes/MemoryScene.h"
 #include "scenes/NewUIScene.h"
@@ -20,6 +22,11 @@ void RegisterScenes(World& world) {
     world.RegisterScene(Constants::bonusRoundMatchMakingScene, BuildMatchingScene);
     world.RegisterScene(Constants::writingScene, BuildWritingScene);
     world.RegisterScene(Constants::bonusRoundMemoryScene, BuildMemoryScene);
+}
+
+void OpenRun(World& world) {
+    ChildProfiles::Use(Application::Prefs());
+    RegisterScenes(world);
 }
 
 const char* FirstScene() {
@@ -40,7 +47,7 @@ void ResetRunState() {
 }
 
 GameEntry Entry() {
-    return {RegisterScenes, FirstScene(), ResetRunState};
+    return {OpenRun, FirstScene(), ResetRunState};
 }
 
 } // namespace Game

@@ -9,6 +9,9 @@ class World;
 // run-long state that a new run starts from.
 namespace Game {
 void RegisterScenes(World& world);
+// What a run of the game does first, once its store is open: the store
+// reads and writes the active child's keys; then the scenes are registered.
+void OpenRun(World& world);
 const char* FirstScene();
 // Whether the game has a scene of that name (some are still to come).
 bool HasScene(const std::string& name);

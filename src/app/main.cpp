@@ -45,7 +45,7 @@ GameEntry Entry(const LevelLaunch::Level* level) {
     if (level) {
         entry.firstScene = level->scene;
         entry.registerScenes = [level](World& world) {
-            Game::RegisterScenes(world);
+            Game::OpenRun(world);
             LevelLaunch::Prepare(world, *level);
         };
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/run/Application.h"
 #include "engine/store/Store.h"
+#include "parent/ChildProfiles.h"
 
 namespace {
 
@@ -118,6 +119,9 @@ void UIDataManager::SetStringValue(const std::string& key, const std::string& va
 
 void UIDataManager::MenuStart(GameSubscriptionStatus& record) {
     Store& store = Prefs();
+    // The record is the child's who plays now (chosen at the start or in
+    // the parents' corner).
+    ChildProfiles::Use(store);
     if (store.GetString(VersionControl, "") != Constants::VersionControl) ResetProgress(store);
     record.userId = store.GetString(userId, "");
     record.gender = static_cast<::Gender>(RepairInt(Gender, 0, 0, 2, false));

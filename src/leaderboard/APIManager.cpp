@@ -11,6 +11,7 @@
 #include "engine/platform/DeviceIdentifier.h"
 #include "engine/run/Application.h"
 #include "engine/store/Store.h"
+#include "parent/ChildProfiles.h"
 
 namespace {
 // The key of this game's device identifier: the same machine gives other
@@ -33,7 +34,13 @@ std::string APIManager::LeaderboardAddress(const std::string& commandLine) {
 }
 
 std::string APIManager::DeviceId() {
-    return DeviceIdentifier::ForApplication(applicationKey, Application::Prefs(), deviceIdKey);
+    // Each child of the device is a player of their own: the first keeps
+    // the device's identifier (and so the ranking it had), the others add
+    // their place to it.
+    const std::string device =
+        DeviceIdentifier::ForApplication(applicationKey, Application::Prefs(), deviceIdKey);
+    const int child = ChildProfiles::Active(Application::Prefs());
+    return child == 1 ? device : device + "-" + std::to_string(child);
 }
 
 void APIManager::Awake() {

@@ -22,6 +22,7 @@
 #include "leaderboard/LeaderboardScript.h"
 #include "menu/BeltsLevels.h"
 #include "menu/UIMainPopUpPanel.h"
+#include "parent/ChildChoice.h"
 #include "presentation/BackGroundSetup.h"
 #include "presentation/CharacterAnimationHandler.h"
 #include "presentation/SoundManager.h"
@@ -136,6 +137,17 @@ void UIMainUIManager::ApplyTexture() {
     }
 }
 
+void UIMainUIManager::ChildChosen() {
+    UIDataManager::MenuStart(*UIGameStatus);
+    ModuleHandler::TrainIndex(UIGameStatus->LevelList);
+    for (GameObject* look : {GirlA, GirlB, BoyA, BoyB})
+        Show(look, false);
+    DressAvatar();
+    ApplyTexture();
+    ShowAvatarDecorations();
+    StartRoutine(LogIn());
+}
+
 void UIMainUIManager::ShowAvatarDecorations() {
     if (UIGameStatus->gender == Gender::GIRL) {
         Show(GirlA, true);
@@ -168,6 +180,15 @@ Routine UIMainUIManager::StartSequence() {
 
     Show(backGround->gameObject, true);
     Show(startPanel, false);
+    if (childChoice && ChildChoice::Needed()) {
+        // Several children on this device: each taps their own face, and
+        // the menu then shows that child's avatar and progress.
+        childChoice->Ask();
+        MakeSound(SoundTypeList::SelectAvatar);
+        if (colorGrading) colorGrading->SetEnabled(true);
+        co_await WaitUntil([this] { return !childChoice->Asking(); });
+        ChildChosen();
+    }
     if (static_cast<int>(UIGameStatus->gender) <= 0) {
         Show(characterSelectionPanel, true);
         MakeSound(SoundTypeList::SelectAvatar);

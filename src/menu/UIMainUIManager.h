@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 
 class BackGroundSetup;
+class ChildChoice;
 class BeltsLevels;
 class ColorGrading;
 class LeaderboardScript;
@@ -74,6 +75,9 @@ class UIMainUIManager : public Component {
     GameObject* BoyB = nullptr;
 
     // The level map in use: a copy of the beginner or the advanced one.
+    // The faces of the children at the start, when there are several.
+    ChildChoice* childChoice = nullptr;
+
     LevelMapSet active;
     LevelMapSet beginner;
     LevelMapSet advanced;
@@ -138,6 +142,8 @@ class UIMainUIManager : public Component {
     void DressAvatar();
     // Shows the decorations of the chosen avatar.
     void ShowAvatarDecorations();
+    // The child playing was chosen at the start: their record, avatar and login.
+    void ChildChosen();
     void UseLevelMap(int mode, const LevelMapSet& set);
     // Where the train stops to show box `flashLevel`, as ModuleManager keeps it.
     static float StoppingPosition(int flashLevel);

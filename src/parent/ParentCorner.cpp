@@ -1,13 +1,17 @@
 #include "parent/ParentCorner.h"
 
+#include <algorithm>
 #include <ctime>
 
+#include "core/Constants.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/run/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "parent/ProgressReport.h"
+#include "parent/ProgressView.h"
 
 namespace {
 
@@ -24,12 +28,18 @@ void ParentCorner::Open() {
 
 void ParentCorner::Close() {
     gameObject->SetActive(false);
+    if (!rebuildMenu) return;
+    rebuildMenu = false;
+    world().LoadScene(Constants::mainScene);
 }
 
 void ParentCorner::ShowPage(size_t index) {
     shown = index < pages.size() ? index : 0;
     for (size_t i = 0; i < pages.size(); ++i)
         pages[i]->SetActive(i == shown);
+    if (progress &&
+        std::find(progressPages.begin(), progressPages.end(), pages[shown]) != progressPages.end())
+        progress->Refresh();
     for (size_t i = 0; i < tabs.size(); ++i)
         if (auto* look = tabs[i]->gameObject->GetComponent<Image>())
             look->color = i == shown ? litTab : darkTab;

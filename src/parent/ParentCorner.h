@@ -5,6 +5,7 @@
 
 class Button;
 class GameObject;
+class ProgressView;
 class Text;
 
 // The parents' corner: a screen over the main menu with a few pages
@@ -18,6 +19,12 @@ class ParentCorner : public Component {
     std::vector<Button*> tabs;
     // Says where the report went, or why it could not be written.
     Text* reportNote = nullptr;
+    // Drawn afresh whenever one of its pages is shown.
+    ProgressView* progress = nullptr;
+    std::vector<GameObject*> progressPages;
+    // The child playing, or their looks, changed: the menu is built again
+    // for them when the corner closes.
+    bool rebuildMenu = false;
 
     // Shows the corner at its first page.
     void Open();

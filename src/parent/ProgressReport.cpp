@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/store/Store.h"
+#include "parent/ChildProfiles.h"
 #include "parent/ProgressHistory.h"
 #include "parent/ProgressSummary.h"
 
@@ -192,7 +193,8 @@ bool WriteFile(const fs::path& path, const std::string& text, Result& result) {
 
 } // namespace
 
-Result Write(const Store& store, const std::string& folder, int64_t now) {
+Result Write(Store& store, const std::string& folder, int64_t now) {
+    store.SetScopedKeys(ChildProfiles::OwnKeys());
     Result result;
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -200,14 +202,22 @@ Result Write(const Store& store, const std::string& folder, int64_t now) {
         result.error = "cannot make the folder " + folder + ": " + ec.message();
         return result;
     }
-    const std::string prefix;
-    const std::string name = store.GetString(prefix + "UserName", "");
-    const std::vector<ProgressHistory::Row> rows = ProgressHistory::Rows(store, prefix);
-    const ProgressSummary summary = ProgressSummary::Of(store, prefix, rows, now);
-    const std::string file = FilePart(name);
-    if (WriteFile(fs::path(folder) / (file + "-history.csv"), Csv(rows), result))
-        WriteFile(fs::path(folder) / (file + "-progress.svg"),
-                  Svg(name.empty() ? "Child" : name, summary, now), result);
+    for (const ChildProfiles::Child& child : ChildProfiles::List(store)) {
+        ChildProfiles::Scope scope(store, child.place);
+        const std::vector<ProgressHistory::Row> rows = ProgressHistory::Rows(store, "");
+        const ProgressSummary summary = ProgressSummary::Of(store, "", rows, now);
+        // Two children of one name (or of none) get their place too.
+        std::string file = FilePart(child.name);
+        for (const ChildProfiles::Child& other : ChildProfiles::List(store))
+            if (other.place != child.place && FilePart(other.name) == file)
+                file += "-" + std::to_string(child.place);
+        if (!WriteFile(fs::path(folder) / (file + "-history.csv"), Csv(rows), result) ||
+            !WriteFile(fs::path(folder) / (file + "-progress.svg"),
+                       Svg(child.name.empty() ? "Child " + std::to_string(child.place) : child.name,
+                           summary, now),
+                       result))
+            break;
+    }
     return result;
 }
 

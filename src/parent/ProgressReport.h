@@ -17,7 +17,7 @@ struct Result {
 };
 
 // `now` dates the report and ends its two weeks of minutes.
-Result Write(const Store& store, const std::string& folder, int64_t now);
+Result Write(Store& store, const std::string& folder, int64_t now);
 
 // Where the corner's report button writes: a dated folder under the
 // user's documents ($XDG_DOCUMENTS_DIR, else ~/Documents, else the home folder).

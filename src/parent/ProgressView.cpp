@@ -9,6 +9,7 @@
 #include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
+#include "parent/ChildProfiles.h"
 #include "parent/PlotGraphic.h"
 #include "parent/ProgressHistory.h"
 
@@ -59,8 +60,9 @@ void DrawFrame(PlotGraphic& plot) {
 
 } // namespace
 
-void ProgressView::OnEnable() {
-    const Store& store = Application::Prefs();
+void ProgressView::Refresh() {
+    Store& store = Application::Prefs();
+    ChildProfiles::Scope scope(store, place > 0 ? place : ChildProfiles::Active(store));
     Show(ProgressSummary::Of(store, "", ProgressHistory::Rows(store, ""), std::time(nullptr)));
 }
 

@@ -38,8 +38,10 @@ class ProgressView : public Component {
     // The colour of each belt, in the order they are earned.
     static const std::array<Color, ProgressSummary::kinds> beltColors;
 
-    void Show(const ProgressSummary& summary);
+    // The place of the child shown (ChildProfiles); 0: the child playing.
+    int place = 0;
 
-  protected:
-    void OnEnable() override;
+    // Draws the pictures of the child shown from the store.
+    void Refresh();
+    void Show(const ProgressSummary& summary);
 };

@@ -368,7 +368,7 @@ void BuildNewUIScene(World& world) {
     screen->SetParent(nullptr);
     screen->SetParent(canvas);
     later.emplace(runStarts);
-    BuildParentCorner(world, canvas);
+    ChildChoice* childChoice = BuildParentCorner(world, canvas);
     later.reset();
 
     auto* avatars =
@@ -395,4 +395,5 @@ void BuildNewUIScene(World& world) {
     menu->backGround = background;
     menu->colorGrading = camera->gameObject->GetComponent<ColorGrading>();
     menu->leaderboardScript = leaderboard;
+    menu->childChoice = childChoice;
 }

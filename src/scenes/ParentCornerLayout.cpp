@@ -10,6 +10,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "parent/ChildChoice.h"
+#include "parent/ChildFace.h"
+#include "parent/ChildrenPage.h"
 #include "parent/ParentCorner.h"
 #include "parent/ParentGate.h"
 #include "parent/ParentQuestion.h"
@@ -216,6 +219,132 @@ GameObject* BuildTimePage(World& world, GameObject* area, ProgressView& view) {
     return page;
 }
 
+// A child's face `size` big: the avatar's head and hair on a coloured disc.
+// The pictures share one frame of reference, 320 by 230 of their pixels.
+ChildFace* AddFace(World& world, GameObject* parent, const std::string& name, Vector2 anchor,
+                   Vector2 position, float size) {
+    GameObject* o = Element(world, parent, name, anchor, position, {size, size});
+    auto* face = o->AddComponent<ChildFace>();
+    face->disc = AddImage(o, Color(1, 1, 1), FittedPicture("art/ui/disc.svg", {size, size}));
+    face->disc->raycastTarget = false;
+    const float unit = size * 0.8f / 320;
+    struct Part {
+        const char* file;
+        Vector2 at, size; // in the frame's pixels, from its top left
+    };
+    const auto person = [&](const char* who, Part hair) {
+        GameObject* holder = FullScreen(world, o, who);
+        for (const Part& part : {Part{"head", {72, 52}, {216, 180}}, hair}) {
+            const std::string file = std::string("art/avatars/") + who + "/" + part.file + ".svg";
+            const Vector2 centre{(part.at.x + part.size.x / 2 - 160) * unit,
+                                 (115 - part.at.y - part.size.y / 2) * unit - size * 0.04f};
+            Image* picture =
+                AddPicture(world, holder, part.file, file, center, centre, part.size * unit);
+            picture->raycastTarget = false;
+        }
+        return holder;
+    };
+    face->girl = person("girl", {"hair", {26, 30}, {308, 160}});
+    face->boy = person("boy", {"hair", {80, 16}, {200, 120}});
+    return face;
+}
+
+// The children page: the list on the left, the picked child on the right.
+GameObject* BuildChildrenPage(World& world, GameObject* area, ParentCorner* corner,
+                              ProgressView* view) {
+    GameObject* page = FullScreen(world, area, "childrenPage");
+    auto* children = page->AddComponent<ChildrenPage>();
+    children->corner = corner;
+    children->progress = view;
+    for (size_t i = 0; i < children->rows.size(); ++i) {
+        const float y = -40 - 72.0f * static_cast<float>(i);
+        Button* button = AddTextButton(world, page, "child" + std::to_string(i), "", top, {-450, y},
+                                       {640, 64}, [children, i] { children->Pick(i); });
+        ChildRow& row = children->rows[i];
+        row.button = button;
+        row.name = button->gameObject->GetComponentInChildren<Text>();
+        row.name->alignment = TextAnchor::MiddleLeft;
+        row.name->fontSize = 40;
+        RectTransform::Of(*row.name->gameObject).sizeDelta = {-110, 0};
+        RectTransform::Of(*row.name->gameObject).anchoredPosition = {40, 0};
+        row.face = AddFace(world, button->gameObject, "face", {0, 0.5f}, {36, 0}, 60);
+        row.playing = AddText(world, button->gameObject, "playing", "", {1, 0.5f}, {-90, 0},
+                              {170, 60}, 30, Color::Hex(0x3bb273));
+    }
+    children->addButton =
+        AddTextButton(world, page, "addChildButton", "Add a child", top, {-450, -40 - 72 * 8},
+                      {640, 70}, [children] { children->AddChild(); });
+
+    // The picked child.
+    constexpr float right = 380;
+    children->face = AddFace(world, page, "pickedFace", top, {right - 280, -110}, 180);
+    GameObject* field = Element(world, page, "childName", top, {right + 90, -70}, {520, 90});
+    AddImage(field, buttonColor);
+    auto* input = field->AddComponent<InputField>();
+    GameObject* textArea = FullScreen(world, field, "textArea");
+    RectTransform::Of(*textArea).sizeDelta = {-40, 0};
+    input->textComponent = AddLabel(world, textArea, "text", "", labelSize, ink);
+    input->textComponent->alignment = TextAnchor::MiddleLeft;
+    input->textComponent->wrap = false;
+    Text* hint = AddLabel(world, textArea, "placeholder", "Name", labelSize, Color::Hex(0x8d99ae));
+    hint->alignment = TextAnchor::MiddleLeft;
+    input->placeholder = hint;
+    input->characterLimit = 24;
+    input->onEndEdit.AddListener([children](const std::string& typed) { children->Rename(typed); });
+    children->nameField = input;
+    // Buttons for the picked child: two a row, in words a parent reads.
+    const auto action = [&](const char* name, const char* word, Vector2 at, float width,
+                            std::function<void()> onClick) {
+        Button* button =
+            AddTextButton(world, page, name, word, top, at, {width, 80}, std::move(onClick));
+        Text* label = button->gameObject->GetComponentInChildren<Text>();
+        label->fontSize = 44;
+        label->wrap = false;
+        return button;
+    };
+    action("girlAvatar", "Girl", {right - 40, -170}, 250, [children] { children->SetGender(2); });
+    action("boyAvatar", "Boy", {right + 230, -170}, 250, [children] { children->SetGender(1); });
+    action("colorButton", "Colour", {right - 40, -270}, 250, [children] { children->NextColor(); });
+    action("playsNowButton", "Plays now", {right + 230, -270}, 250,
+           [children] { children->PlaysNow(); });
+    action("resetButton", "Reset progress", {right + 95, -380}, 520,
+           [children] { children->AskReset(); });
+    children->removeButton = action("removeButton", "Remove child", {right + 95, -480}, 520,
+                                    [children] { children->AskRemove(); });
+    children->note = AddText(world, page, "childrenNote", "", top, {right + 90, -570}, {700, 60},
+                             smallSize, ink);
+
+    // Asked before a reset or a removal, over the page.
+    GameObject* confirm = FullScreen(world, page, "confirmPanel");
+    AddImage(confirm, Color(0.93f, 0.95f, 0.97f, 0.96f));
+    children->confirmText =
+        AddText(world, confirm, "confirmText", "", center, {0, 120}, {1400, 200}, labelSize, ink);
+    AddTextButton(world, confirm, "confirmYes", "Yes", center, {-200, -80}, {300, 110},
+                  [children] { children->Confirm(); });
+    AddTextButton(world, confirm, "confirmNo", "No", center, {200, -80}, {300, 110},
+                  [children] { children->Cancel(); });
+    children->confirmPanel = confirm;
+    confirm->SetActive(false);
+    page->SetActive(false);
+    return page;
+}
+
+// The faces to choose from at the start, when several children play here.
+ChildChoice* BuildChildChoice(World& world, GameObject* canvas) {
+    GameObject* panel = FullScreen(world, canvas, "childChoicePanel");
+    AddImage(panel, clear); // the menu below waits for the choice
+    auto* choice = panel->AddComponent<ChildChoice>();
+    for (size_t i = 0; i < choice->faces.size(); ++i) {
+        ChildFace* face =
+            AddFace(world, panel, "childFace" + std::to_string(i), center, {0, -40}, 210);
+        face->disc->raycastTarget = true;
+        choice->faces[i] = AddButton(face->gameObject, [choice, i] { choice->OnPick(i); });
+        choice->looks[i] = face;
+    }
+    panel->SetActive(false);
+    return choice;
+}
+
 // The question the gear asks: three numbers in words on a card.
 ParentQuestion* BuildQuestion(World& world, GameObject* canvas) {
     GameObject* panel = FullScreen(world, canvas, "parentQuestion");
@@ -245,7 +374,8 @@ ParentQuestion* BuildQuestion(World& world, GameObject* canvas) {
 
 } // namespace
 
-void BuildParentCorner(World& world, GameObject* canvas) {
+ChildChoice* BuildParentCorner(World& world, GameObject* canvas) {
+    ChildChoice* choice = BuildChildChoice(world, canvas);
     GameObject* root = FullScreen(world, canvas, "parentCorner");
     AddImage(root, background); // takes every touch, so the menu below stays still
     auto* corner = root->AddComponent<ParentCorner>();
@@ -269,15 +399,18 @@ void BuildParentCorner(World& world, GameObject* canvas) {
         GameObject* page;
     };
     auto* view = area->AddComponent<ProgressView>();
-    const Page pages[] = {{"lettersTab", "Letters", BuildLettersPage(world, area, *view)},
+    corner->progress = view;
+    const Page pages[] = {{"childrenTab", "Children", BuildChildrenPage(world, area, corner, view)},
+                          {"lettersTab", "Letters", BuildLettersPage(world, area, *view)},
                           {"timeTab", "Over time", BuildTimePage(world, area, *view)},
                           {"settingsTab", "Settings", BuildSettingsPage(world, area)}};
-    const float tabWidth = 360;
+    corner->progressPages = {pages[1].page, pages[2].page};
+    const float tabWidth = 330;
     float x = -(tabWidth + 20) * (std::size(pages) - 1) / 2;
     for (size_t i = 0; i < std::size(pages); ++i, x += tabWidth + 20) {
         corner->pages.push_back(pages[i].page);
         corner->tabs.push_back(AddTextButton(world, root, pages[i].tab, pages[i].word, {0.5f, 1},
-                                             {x, -250}, {tabWidth, 100},
+                                             {x, -262}, {tabWidth, 100},
                                              [corner, i] { corner->ShowPage(i); }));
     }
     AddTextButton(world, root, "reportButton", "Report", topRight, {-220, -110}, {320, 100},
@@ -299,4 +432,5 @@ void BuildParentCorner(World& world, GameObject* canvas) {
     question->gameObject->SetParent(canvas);
     root->SetParent(nullptr);
     root->SetParent(canvas);
+    return choice;
 }

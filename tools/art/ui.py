@@ -148,3 +148,5 @@ def build():
     for name, (colour, glyph) in ICONS.items():
         write(f"ui/{name}.svg", svg(SIZE, SIZE, disc(colour) + "\n" + glyph()))
     write("ui/gear.svg", svg(SIZE, SIZE, gear()))
+    # A white disc, tinted by the game for each child's colour.
+    write("ui/disc.svg", svg(SIZE, SIZE, circle(100, 100, 92, WHITE, NAVY, SW)))

@@ -231,6 +231,8 @@ void Store::Close() {
     }
     db = nullptr;
     filePath.clear();
+    scopedKeys.clear();
+    scope.clear();
 }
 
 Store::Attempt Store::Connect(const std::string& file) {
@@ -358,7 +360,8 @@ std::string Store::DefaultPath() {
     return (base / "lettertrain" / "store.sqlite").string();
 }
 
-int Store::GetInt(const std::string& key, int def) const {
+int Store::GetInt(const std::string& asked, int def) const {
+    const std::string key = StoredKey(asked);
     ResetOnExit reset(getStmt);
     if (!Lookup(db, getStmt, key, "int") || sqlite3_column_type(getStmt, 1) != SQLITE_INTEGER) {
         return def;
@@ -367,7 +370,8 @@ int Store::GetInt(const std::string& key, int def) const {
     return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : def;
 }
 
-float Store::GetFloat(const std::string& key, float def) const {
+float Store::GetFloat(const std::string& asked, float def) const {
+    const std::string key = StoredKey(asked);
     ResetOnExit reset(getStmt);
     if (!Lookup(db, getStmt, key, "float")) return def;
     int columnType = sqlite3_column_type(getStmt, 1);
@@ -378,7 +382,8 @@ float Store::GetFloat(const std::string& key, float def) const {
     return static_cast<float>(value);
 }
 
-std::string Store::GetString(const std::string& key, const std::string& def) const {
+std::string Store::GetString(const std::string& asked, const std::string& def) const {
+    const std::string key = StoredKey(asked);
     ResetOnExit reset(getStmt);
     if (!Lookup(db, getStmt, key, "string") || sqlite3_column_type(getStmt, 1) != SQLITE_TEXT) {
         return def;
@@ -387,12 +392,14 @@ std::string Store::GetString(const std::string& key, const std::string& def) con
     return std::string(text, static_cast<size_t>(sqlite3_column_bytes(getStmt, 1)));
 }
 
-bool Store::HasKey(const std::string& key) const {
+bool Store::HasKey(const std::string& asked) const {
+    const std::string key = StoredKey(asked);
     ResetOnExit reset(getStmt);
     return Lookup(db, getStmt, key, "");
 }
 
-std::string Store::TypeOf(const std::string& key) const {
+std::string Store::TypeOf(const std::string& asked) const {
+    const std::string key = StoredKey(asked);
     ResetOnExit reset(getStmt);
     if (!Lookup(db, getStmt, key, "")) return {};
     const unsigned char* type = sqlite3_column_text(getStmt, 0);
@@ -433,7 +440,8 @@ void Store::Commit(sqlite3_stmt* stmt, const std::string& key) {
     if (rc != SQLITE_DONE) Log::Error("Store: cannot save \"" + key + "\": " + ErrorText(db, rc));
 }
 
-void Store::SetInt(const std::string& key, int value) {
+void Store::SetInt(const std::string& asked, int value) {
+    const std::string key = StoredKey(asked);
     if (!Writable("SetInt", key)) return;
     ResetOnExit reset(setStmt);
     BindSet(key, "int");
@@ -441,7 +449,8 @@ void Store::SetInt(const std::string& key, int value) {
     Commit(setStmt, key);
 }
 
-void Store::SetFloat(const std::string& key, float value) {
+void Store::SetFloat(const std::string& asked, float value) {
+    const std::string key = StoredKey(asked);
     if (!Writable("SetFloat", key)) return;
     if (std::isnan(value)) {
         Log::Warn("Store: SetFloat \"" + key + "\" with NaN ignored");
@@ -453,7 +462,8 @@ void Store::SetFloat(const std::string& key, float value) {
     Commit(setStmt, key);
 }
 
-void Store::SetString(const std::string& key, const std::string& value) {
+void Store::SetString(const std::string& asked, const std::string& value) {
+    const std::string key = StoredKey(asked);
     if (!Writable("SetString", key)) return;
     ResetOnExit reset(setStmt);
     BindSet(key, "string");
@@ -461,11 +471,38 @@ void Store::SetString(const std::string& key, const std::string& value) {
     Commit(setStmt, key);
 }
 
-void Store::DeleteKey(const std::string& key) {
+void Store::DeleteKey(const std::string& asked) {
+    const std::string key = StoredKey(asked);
     if (!Writable("DeleteKey", key)) return;
     ResetOnExit reset(deleteStmt);
     BindText(deleteStmt, 1, key);
     Commit(deleteStmt, key);
+}
+
+void Store::SetScopedKeys(std::vector<std::string> keys) {
+    scopedKeys = std::move(keys);
+}
+
+std::string Store::StoredKey(const std::string& key) const {
+    if (scope.empty()) return key;
+    for (const std::string& scoped : scopedKeys) {
+        if (key == scoped || (scoped.ends_with('.') && key.starts_with(scoped))) return scope + key;
+    }
+    return key;
+}
+
+void Store::DeleteKeysStartingWith(const std::string& prefix) {
+    if (prefix.empty() || !Writable("DeleteKeysStartingWith", prefix)) return;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE substr(key, 1, length(?1)) = ?1", -1,
+                                &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        BindText(stmt, 1, prefix);
+        rc = sqlite3_step(stmt);
+    }
+    if (rc != SQLITE_DONE)
+        Log::Error("Store: cannot delete the keys of \"" + prefix + "\": " + ErrorText(db, rc));
+    sqlite3_finalize(stmt);
 }
 
 void Store::DeleteAll() {

@@ -45,6 +45,17 @@ class Store {
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
 
+    // Keys kept apart for each of several people sharing the store (the
+    // children of a family): a read or write of a key named here, or of a
+    // key starting with one named with a final '.', goes to the scope's
+    // prefix followed by the key. Every other key, Entries, DeleteAll and
+    // DeleteKeysStartingWith see the keys as they are stored.
+    void SetScopedKeys(std::vector<std::string> keys);
+    void SetScope(const std::string& prefix) { scope = prefix; }
+    const std::string& Scope() const { return scope; }
+    // The key under which `key` is stored in the current scope.
+    std::string StoredKey(const std::string& key) const;
+
     bool HasKey(const std::string& key) const;
     // "int", "float" or "string"; empty when the key is absent.
     std::string TypeOf(const std::string& key) const;
@@ -54,6 +65,8 @@ class Store {
     };
     std::vector<Entry> Entries() const;
     void DeleteKey(const std::string& key);
+    // Removes every key that starts with `prefix` (a non-empty one), in one write.
+    void DeleteKeysStartingWith(const std::string& prefix);
     void DeleteAll();
 
   private:
@@ -76,4 +89,6 @@ class Store {
     sqlite3_stmt* deleteStmt = nullptr;
     sqlite3_stmt* deleteAllStmt = nullptr;
     std::string filePath;
+    std::vector<std::string> scopedKeys;
+    std::string scope;
 };
