@@ -55,7 +55,7 @@ void AddRowLabel(World& world, GameObject* page, const std::string& name, const 
 
 // A volume row: "-", a bar filled to the volume, "+", and the percentage.
 VolumeRow AddVolumeRow(World& world, GameObject* page, const std::string& name,
-                       const std::string& text, float y, std::function<void(float)> change) {
+                       const std::string& text, float y, const std::function<void(float)>& change) {
     constexpr float barWidth = 340;
     AddRowLabel(world, page, name + "Label", text, y);
     AddTextButton(world, page, name + "Down", "-", center, {40, y}, {110, 100},
@@ -221,13 +221,17 @@ GameObject* BuildTimePage(World& world, GameObject* area, ProgressView& view) {
 
 // A child's face `size` big: the avatar's head and hair on a coloured disc.
 // The pictures share one frame of reference, 320 by 230 of their pixels.
+// Every face is painted at the size of the largest, the ones at the start,
+// so that all of them share the same few pictures.
 ChildFace* AddFace(World& world, GameObject* parent, const std::string& name, Vector2 anchor,
                    Vector2 position, float size) {
+    constexpr float paintedSize = 210;
     GameObject* o = Element(world, parent, name, anchor, position, {size, size});
     auto* face = o->AddComponent<ChildFace>();
-    face->disc = AddImage(o, Color(1, 1, 1), FittedPicture("art/ui/disc.svg", {size, size}));
-    face->disc->raycastTarget = false;
+    face->disc = AddImage(o, Color(1, 1, 1),
+                          FittedPicture("art/ui/disc.svg", {paintedSize, paintedSize}), false);
     const float unit = size * 0.8f / 320;
+    const float paintedUnit = paintedSize * 0.8f / 320;
     struct Part {
         const char* file;
         Vector2 at, size; // in the frame's pixels, from its top left
@@ -238,9 +242,9 @@ ChildFace* AddFace(World& world, GameObject* parent, const std::string& name, Ve
             const std::string file = std::string("art/avatars/") + who + "/" + part.file + ".svg";
             const Vector2 centre{(part.at.x + part.size.x / 2 - 160) * unit,
                                  (115 - part.at.y - part.size.y / 2) * unit - size * 0.04f};
-            Image* picture =
-                AddPicture(world, holder, part.file, file, center, centre, part.size * unit);
-            picture->raycastTarget = false;
+            GameObject* element =
+                Element(world, holder, part.file, center, centre, part.size * unit);
+            AddImage(element, Color(1, 1, 1), FittedPicture(file, part.size * paintedUnit), false);
         }
         return holder;
     };
