@@ -210,7 +210,7 @@ GameObject* BuildTimePage(World& world, GameObject* area, ProgressView& view) {
             {{x + 0.01f, y - 0.35f}, {x + 0.05f, y - 0.15f}, ProgressView::kindColors[k]});
         AddPageText(
             world, page, std::string("legend") + std::to_string(k), shortNames[k],
-            {scoreLeft + scoreWidth * (x + 0.147f), below - 40 - 110 * (0.25f + 0.5f * row)},
+            {scoreLeft + scoreWidth * (x + 0.165f), below - 40 - 110 * (0.25f + 0.5f * row)},
             {134, 50}, 30, TextAnchor::MiddleLeft);
     }
     view.emptyNotes.push_back(
@@ -261,9 +261,9 @@ GameObject* BuildChildrenPage(World& world, GameObject* area, ParentCorner* corn
     children->corner = corner;
     children->progress = view;
     for (size_t i = 0; i < children->rows.size(); ++i) {
-        const float y = -40 - 72.0f * static_cast<float>(i);
+        const float y = -40 - 66.0f * static_cast<float>(i);
         Button* button = AddTextButton(world, page, "child" + std::to_string(i), "", top, {-450, y},
-                                       {640, 64}, [children, i] { children->Pick(i); });
+                                       {640, 60}, [children, i] { children->Pick(i); });
         ChildRow& row = children->rows[i];
         row.button = button;
         row.name = button->gameObject->GetComponentInChildren<Text>();
@@ -271,13 +271,13 @@ GameObject* BuildChildrenPage(World& world, GameObject* area, ParentCorner* corn
         row.name->fontSize = 40;
         RectTransform::Of(*row.name->gameObject).sizeDelta = {-110, 0};
         RectTransform::Of(*row.name->gameObject).anchoredPosition = {40, 0};
-        row.face = AddFace(world, button->gameObject, "face", {0, 0.5f}, {36, 0}, 60);
+        row.face = AddFace(world, button->gameObject, "face", {0, 0.5f}, {36, 0}, 54);
         row.playing = AddText(world, button->gameObject, "playing", "", {1, 0.5f}, {-90, 0},
                               {170, 60}, 30, Color::Hex(0x3bb273));
     }
     children->addButton =
-        AddTextButton(world, page, "addChildButton", "Add a child", top, {-450, -40 - 72 * 8},
-                      {640, 70}, [children] { children->AddChild(); });
+        AddTextButton(world, page, "addChildButton", "Add a child", top, {-450, -40 - 66 * 8},
+                      {640, 64}, [children] { children->AddChild(); });
 
     // The picked child.
     constexpr float right = 380;
