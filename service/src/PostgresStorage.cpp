@@ -1,7 +1,9 @@
 #include "PostgresStorage.h"
 
+#include "Log.h"
 #include "Secret.h"
 
+#include <poll.h>
 #include <pqxx/pqxx>
 
 #include <iterator>
@@ -35,8 +37,14 @@ const char* const kSteps[] = {
            SELECT DISTINCT ON (level, player) level, player, score, id FROM entries
            ORDER BY level, player, score, id;
        DROP INDEX entries_by_level;)",
+    R"(CREATE INDEX entries_by_player ON entries (player, id);
+       DELETE FROM entries WHERE id NOT IN (SELECT entry FROM best) AND id IN (
+           SELECT id FROM (SELECT id, ROW_NUMBER() OVER (PARTITION BY player ORDER BY id DESC)
+                           AS age FROM entries) AS aged
+           WHERE age > 50);)",
 };
 static_assert(std::size(kSteps) == Storage::kSchemaVersion);
+static_assert(Storage::kRecentEntries == 50, "the last step prunes to 50");
 
 // Held while a process upgrades the schema, so that services starting together take turns.
 constexpr long long kMigrationLock = 0x4c54'4c42;
@@ -86,27 +94,52 @@ class PostgresStorage::Connection {
             "      SELECT level, player, score, id FROM e ON CONFLICT (level, player) "
             "      DO UPDATE SET score = excluded.score, entry = excluded.entry "
             "      WHERE excluded.score < best.score) "
-            "SELECT id FROM e");
+            "SELECT id, player FROM e");
+        connection.prepare(
+            "prune", "DELETE FROM entries WHERE player = $1 AND id <= (SELECT id FROM entries "
+                     "WHERE player = $1 ORDER BY id DESC OFFSET $2 LIMIT 1) AND NOT EXISTS "
+                     "(SELECT 1 FROM best WHERE best.entry = entries.id)");
+    }
+
+    // True when the server has closed this idle connection, as it does to every connection
+    // when it stops or restarts: it sent its farewell or the end of the stream, while an idle
+    // connection of the service gets nothing. Found before a statement is sent, such a
+    // connection is replaced without any doubt whether the statement ran.
+    bool ClosedByServer() const {
+        pollfd socket{connection.sock(), POLLIN, 0};
+        return socket.fd < 0 || poll(&socket, 1, 0) != 0;
     }
 
     pqxx::connection connection;
 };
 
-// Runs `work` on a pooled connection. Database faults come out as StorageError; a connection
-// that broke on the way is not given back to the pool.
-template <class Work> auto PostgresStorage::Use(Pool<Connection>& pool, Work work) {
+// Runs `work` on a pooled connection that the server has not closed. Database faults come out
+// as StorageError; a connection that broke on the way is not given back to the pool. When it
+// broke while `work` ran, `work` is run once more on a fresh connection if `again` is Retry:
+// for reads, and for writes that change nothing when run twice.
+template <class Work> auto PostgresStorage::Use(Pool<Connection>& pool, Again again, Work work) {
     try {
-        auto lease = pool.Acquire();
-        try {
-            return work(lease->connection);
-        } catch (const pqxx::broken_connection&) {
-            lease.Discard();
-            throw;
+        for (int attempt = 1;; ++attempt) {
+            auto lease = Open(pool);
+            try {
+                return work(lease->connection);
+            } catch (const pqxx::broken_connection&) {
+                lease.Discard();
+                if (again == Again::Never || attempt == 2) throw;
+            }
         }
     } catch (const pqxx::failure& e) {
         throw StorageError(e.what());
     } catch (const pqxx::usage_error& e) {
         throw StorageError(e.what());
+    }
+}
+
+Pool<PostgresStorage::Connection>::Lease PostgresStorage::Open(Pool<Connection>& pool) {
+    for (;;) {
+        auto lease = pool.Acquire();
+        if (!lease->ClosedByServer()) return lease;
+        lease.Discard();
     }
 }
 
@@ -119,8 +152,8 @@ PostgresStorage::PostgresStorage(const std::string& url, int connections,
         replica.emplace([this] { return std::make_unique<Connection>(this->replicaUrl, true); },
                         static_cast<std::size_t>(connections));
     // Connects, and upgrades the schema, now, so that a fault shows at start.
-    Use(primary, [](pqxx::connection&) { return 0; });
-    Use(Readers(), [](pqxx::connection&) { return 0; });
+    Use(primary, Again::Never, [](pqxx::connection&) { return 0; });
+    Use(Readers(), Again::Never, [](pqxx::connection&) { return 0; });
 }
 
 Pool<PostgresStorage::Connection>& PostgresStorage::Readers() {
@@ -130,7 +163,8 @@ Pool<PostgresStorage::Connection>& PostgresStorage::Readers() {
 PostgresStorage::~PostgresStorage() = default;
 
 Player PostgresStorage::Login(const std::string& deviceId) {
-    return Use(primary, [&](pqxx::connection& connection) {
+    // A login run twice finds the player the first run made.
+    return Use(primary, Again::Retry, [&](pqxx::connection& connection) {
         pqxx::nontransaction tx(connection);
         pqxx::result rows = tx.exec_prepared("by_device", deviceId);
         // Another service process may add the same device between the two statements; the
@@ -144,16 +178,25 @@ Player PostgresStorage::Login(const std::string& deviceId) {
 
 std::optional<StoredEntry> PostgresStorage::UpdateLevel(const std::string& userId, int level,
                                                         double score) {
-    return Use(primary, [&](pqxx::connection& connection) -> std::optional<StoredEntry> {
-        pqxx::nontransaction tx(connection);
-        const pqxx::result rows = tx.exec_prepared("update_level", userId, level, score);
-        if (rows.empty()) return std::nullopt;
-        return StoredEntry{rows[0][0].as<long long>(), level, score};
-    });
+    // An update run twice would store its entry twice: it is not run again.
+    return Use(primary, Again::Never,
+               [&](pqxx::connection& connection) -> std::optional<StoredEntry> {
+                   pqxx::nontransaction tx(connection);
+                   const pqxx::result rows = tx.exec_prepared("update_level", userId, level, score);
+                   if (rows.empty()) return std::nullopt;
+                   const auto player = rows[0][1].as<long long>();
+                   try {
+                       tx.exec_prepared("prune", player, kRecentEntries);
+                   } catch (const pqxx::sql_error& e) {
+                       // The entry is stored; what was not pruned now goes with the next update.
+                       LogLine(std::string("could not prune old entries: ") + e.what());
+                   }
+                   return StoredEntry{rows[0][0].as<long long>(), level, score};
+               });
 }
 
 std::vector<RankRow> PostgresStorage::Leaderboard(int level, int limit) {
-    return Use(Readers(), [&](pqxx::connection& connection) {
+    return Use(Readers(), Again::Retry, [&](pqxx::connection& connection) {
         pqxx::nontransaction tx(connection);
         std::vector<RankRow> rows;
         for (const pqxx::row& row : tx.exec_prepared("ranking", level, limit))
@@ -165,7 +208,7 @@ std::vector<RankRow> PostgresStorage::Leaderboard(int level, int limit) {
 bool PostgresStorage::Ping() {
     const auto answers = [this](Pool<Connection>& pool) {
         try {
-            return Use(pool, [](pqxx::connection& connection) {
+            return Use(pool, Again::Retry, [](pqxx::connection& connection) {
                 pqxx::nontransaction tx(connection);
                 return tx.exec1("SELECT 1")[0].as<int>() == 1;
             });

@@ -6,10 +6,10 @@
 #include <string>
 
 // Players and scores in a PostgreSQL database, which any number of service processes on any
-// number of machines may share: every call is one statement that commits on its own, and the
-// service keeps nothing between calls. Rankings may be read from a read-only replica instead,
-// the rest always goes to the primary. A connection that breaks is dropped and made again on
-// the next call.
+// number of machines may share: every statement commits on its own, and the storage keeps
+// nothing between calls. Rankings may be read from a read-only replica instead,
+// the rest always goes to the primary. A connection that breaks is dropped and made again; the
+// call it broke under is tried once more on a fresh connection when that is safe.
 class PostgresStorage : public Storage {
   public:
     // The URLs are libpq connection strings or URIs; an empty `replicaUrl` reads rankings from
@@ -25,7 +25,10 @@ class PostgresStorage : public Storage {
 
   private:
     class Connection;
-    template <class Work> auto Use(Pool<Connection>& pool, Work work);
+    enum class Again { Never, Retry };
+    template <class Work> auto Use(Pool<Connection>& pool, Again again, Work work);
+    // A pooled connection that the server has not closed.
+    static Pool<Connection>::Lease Open(Pool<Connection>& pool);
     Pool<Connection>& Readers();
 
     std::string url, replicaUrl;

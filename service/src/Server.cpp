@@ -21,9 +21,9 @@ constexpr int kAcceptBurst = 1024;
 } // namespace
 
 Server::Server(asio::io_context& io, const tcp::endpoint& endpoint, RequestHandler& handler,
-               bool accessLog)
+               SessionSettings settings, ConnectionLimit& limit)
     : io(io), acceptor(asio::make_strand(io)), retry(acceptor.get_executor()), handler(handler),
-      accessLog(accessLog) {
+      settings(std::move(settings)), limit(limit) {
     acceptor.open(endpoint.protocol());
     acceptor.set_option(asio::socket_base::reuse_address(true));
     acceptor.bind(endpoint);
@@ -100,10 +100,20 @@ void Server::OnAccept(boost::system::error_code error, tcp::socket socket) {
 }
 
 void Server::Admit(tcp::socket socket) {
-    boost::system::error_code ignored;
-    socket.set_option(tcp::no_delay(true), ignored);
+    boost::system::error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    if (error) return; // already gone
+    const bool fromProxy = settings.trustedProxy && peer.address() == *settings.trustedProxy;
+    auto place = limit.Take(peer.address(), fromProxy);
+    if (const auto* refusal = std::get_if<ConnectionLimit::Refusal>(&place)) {
+        handler.Counters().CountRefusedConnection(*refusal);
+        return; // the socket closes here, before anything is read from it
+    }
+    handler.Counters().CountConnection();
+    socket.set_option(tcp::no_delay(true), error);
 
-    auto session = std::make_shared<Session>(std::move(socket), handler, accessLog);
+    auto session = std::make_shared<Session>(std::move(socket), peer.address(), handler, settings,
+                                             std::move(std::get<ConnectionLimit::Place>(place)));
     {
         std::lock_guard lock(mutex);
         if (sessions.size() >= pruneAt) {

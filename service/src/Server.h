@@ -1,5 +1,7 @@
 #pragma once
+#include "ConnectionLimit.h"
 #include "RequestHandler.h"
+#include "Session.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -10,15 +12,14 @@
 #include <mutex>
 #include <vector>
 
-class Session;
-
 // Accepts connections on one address and gives each to a Session. Any number of threads may
-// run the io_context; connections are shared out among them.
+// run the io_context; connections are shared out among them. A connection past the caps of
+// `limit` is closed at once, and counted.
 class Server {
   public:
     // Binds and listens at once; throws boost::system::system_error when it cannot.
     Server(boost::asio::io_context& io, const boost::asio::ip::tcp::endpoint& endpoint,
-           RequestHandler& handler, bool accessLog);
+           RequestHandler& handler, SessionSettings settings, ConnectionLimit& limit);
 
     // The address really listened on (the port chosen by the system when 0 was asked for).
     boost::asio::ip::tcp::endpoint LocalEndpoint() const { return local; }
@@ -40,7 +41,8 @@ class Server {
     boost::asio::ip::tcp::endpoint local;
     boost::asio::steady_timer retry; // accepting again after running out of file descriptors
     RequestHandler& handler;
-    const bool accessLog;
+    const SessionSettings settings;
+    ConnectionLimit& limit;
     bool failing = false; // the last accept failed; the next failure is not logged again
 
     std::mutex mutex;

@@ -1,6 +1,8 @@
 #include "Session.h"
 
+#include "ClientAddress.h"
 #include "Log.h"
+#include "Metrics.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -32,14 +34,11 @@ bool IsMalformed(boost::beast::error_code error) {
 
 } // namespace
 
-Session::Session(asio::ip::tcp::socket socket, RequestHandler& handler, bool accessLog)
-    : stream(std::move(socket)), handler(handler), accessLog(accessLog) {
-    if (accessLog) {
-        error_code ignored;
-        const auto endpoint = stream.socket().remote_endpoint(ignored);
-        peer = endpoint.address().to_string() + ":" + std::to_string(endpoint.port());
-    }
-}
+Session::Session(asio::ip::tcp::socket socket, const asio::ip::address& peer,
+                 RequestHandler& handler, const SessionSettings& settings,
+                 ConnectionLimit::Place place)
+    : stream(std::move(socket)), handler(handler), settings(settings), place(std::move(place)),
+      peer(peer), fromProxy(settings.trustedProxy && peer == *settings.trustedProxy) {}
 
 void Session::Start() {
     asio::dispatch(stream.get_executor(), [self = shared_from_this()] { self->ReadHeader(); });
@@ -106,10 +105,30 @@ void Session::OnReadError(error_code error) {
     Close(); // the client went away, fell silent, or the service stops
 }
 
+asio::ip::address Session::Client() const {
+    if (!fromProxy) return peer;
+    const std::string_view forwarded = parser->get()["X-Forwarded-For"];
+    std::string_view last = forwarded.substr(forwarded.rfind(',') + 1);
+    while (!last.empty() && (last.front() == ' ' || last.front() == '\t'))
+        last.remove_prefix(1);
+    while (!last.empty() && (last.back() == ' ' || last.back() == '\t'))
+        last.remove_suffix(1);
+    error_code error;
+    const asio::ip::address client = asio::ip::make_address(last, error);
+    return error ? peer : client;
+}
+
 void Session::Answer() {
     const auto& request = parser->get();
     HttpRequest asked{std::string(request.method_string()), std::string(request.target()),
                       std::string(request[http::field::content_type]), request.body()};
+    asked.client = ClientKey(Client());
+    asked.origin = request[http::field::origin];
+    asked.preflightMethod = request[http::field::access_control_request_method];
+    asked.metricsAllowed = settings.metrics == SessionSettings::Metrics::Only ||
+                           (settings.metrics == SessionSettings::Metrics::Loopback &&
+                            peer.is_loopback() && !fromProxy);
+    asked.metricsOnly = settings.metrics == SessionSettings::Metrics::Only;
     const HttpResponse answer = handler.Handle(asked);
     Write(answer, request.keep_alive() && !stopping);
 }
@@ -118,17 +137,22 @@ void Session::Write(const HttpResponse& answer, bool keepAlive) {
     // A request that could not be read may have no version; such get HTTP/1.1.
     const unsigned version = parser->get().version() >= 10 ? parser->get().version() : 11;
     response = {static_cast<http::status>(answer.status), version};
-    response.set(http::field::content_type, answer.contentType);
+    if (!answer.contentType.empty()) response.set(http::field::content_type, answer.contentType);
+    for (const auto& [name, value] : answer.headers)
+        response.set(name, value);
     response.body() = answer.body;
     response.keep_alive(keepAlive);
     response.prepare_payload();
-    if (accessLog) {
-        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
-            std::chrono::steady_clock::now() - started);
-        LogLine(peer + " " + std::string(parser->get().method_string()) + " " +
-                std::string(parser->get().target()) + " " + std::to_string(answer.status) + " " +
+
+    const std::string_view target = parser->get().target();
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+    handler.Counters().CountRequest(Metrics::CallOf(target.substr(0, target.find('?'))),
+                                    answer.status, took);
+    if (settings.accessLog)
+        LogLine(Client().to_string() + " " + std::string(parser->get().method_string()) + " " +
+                std::string(target) + " " + std::to_string(answer.status) + " " +
                 std::to_string(took.count()) + "us");
-    }
     stream.expires_after(kWriteTimeout);
     http::async_write(stream, response,
                       [self = shared_from_this(), keepAlive](error_code error, std::size_t) {

@@ -1,6 +1,7 @@
 #include "SqliteStorage.h"
 
 #include "Secret.h"
+#include "SqliteFile.h"
 
 #include <sqlite3.h>
 
@@ -41,11 +42,14 @@ const char* const kSteps[] = {
                           WHERE m.level = e.level AND m.player = e.player)
            GROUP BY level, player;
        DROP INDEX entries_by_level;)",
+    R"(CREATE INDEX entries_by_player ON entries (player, id);
+       DELETE FROM entries WHERE id NOT IN (SELECT entry FROM best) AND id IN (
+           SELECT id FROM (SELECT id, ROW_NUMBER() OVER (PARTITION BY player ORDER BY id DESC)
+                           AS age FROM entries)
+           WHERE age > 50);)",
 };
 static_assert(std::size(kSteps) == Storage::kSchemaVersion);
-
-// How long a statement waits for another process's write lock.
-constexpr int kBusyTimeoutMs = 5000;
+static_assert(Storage::kRecentEntries == 50, "the last step prunes to 50");
 
 [[noreturn]] void Fail(sqlite3* db, const char* what) {
     throw StorageError(std::string(what) + ": " + sqlite3_errmsg(db));
@@ -162,7 +166,10 @@ void Migrate(sqlite3* db) {
 
 class SqliteStorage::Connection {
   public:
-    explicit Connection(const std::string& path) : handle(Open(path)), db(handle.get()) {
+    Connection(const std::string& path, long long walLimitBytes)
+        : handle(OpenSqliteFile(path, kFlags, walLimitBytes)), db(handle.get()) {
+        Exec(db, "PRAGMA synchronous = NORMAL");
+        Exec(db, "PRAGMA foreign_keys = ON");
         Migrate(db);
         byDevice.emplace(db, "SELECT number, secret FROM players WHERE device_id = ?1");
         bySecret.emplace(db, "SELECT number FROM players WHERE secret = ?1");
@@ -173,6 +180,9 @@ class SqliteStorage::Connection {
                              "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (level, player) DO UPDATE "
                              "SET score = excluded.score, entry = excluded.entry "
                              "WHERE excluded.score < best.score");
+        prune.emplace(db, "DELETE FROM entries WHERE player = ?1 AND id <= (SELECT id FROM entries "
+                          "WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2) AND id NOT IN "
+                          "(SELECT entry FROM best WHERE player = ?1)");
         ranking.emplace(db, "SELECT player, score FROM best WHERE level = ?1 "
                             "ORDER BY score, entry LIMIT ?2");
         ping.emplace(db, "SELECT version FROM schema_version");
@@ -193,39 +203,28 @@ class SqliteStorage::Connection {
     // when the constructor fails half way.
     std::unique_ptr<sqlite3, Close> handle;
 
-    static std::unique_ptr<sqlite3, Close> Open(const std::string& path) {
-        sqlite3* raw = nullptr;
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-        const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-        std::unique_ptr<sqlite3, Close> db(raw);
-        if (rc != SQLITE_OK)
-            throw StorageError("cannot open " + path + ": " +
-                               (raw ? sqlite3_errmsg(raw) : "out of memory"));
-        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-        Exec(raw, "PRAGMA journal_mode = WAL");
-        Exec(raw, "PRAGMA synchronous = NORMAL");
-        Exec(raw, "PRAGMA foreign_keys = ON");
-        return db;
-    }
+    static constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
 
   public:
     sqlite3* const db;
-    std::optional<Statement> byDevice, bySecret, addPlayer, addEntry, keepBest, ranking, ping;
+    std::optional<Statement> byDevice, bySecret, addPlayer, addEntry, keepBest, prune, ranking,
+        ping;
 };
 
-SqliteStorage::SqliteStorage(const std::string& path, int connections)
-    : path(path), pool(
-                      [this] {
-                          auto connection = std::make_unique<Connection>(this->path);
-                          if (checkpointer) checkpointer->Watch(connection->db);
-                          return connection;
-                      },
-                      path == ":memory:" ? 1 : static_cast<std::size_t>(connections)) {
+SqliteStorage::SqliteStorage(const std::string& path, int connections, long long walLimitBytes)
+    : path(path), walLimitBytes(walLimitBytes),
+      pool(
+          [this] {
+              auto connection = std::make_unique<Connection>(this->path, this->walLimitBytes);
+              if (checkpointer) checkpointer->Watch(connection->db);
+              return connection;
+          },
+          path == ":memory:" ? 1 : static_cast<std::size_t>(connections)) {
     if (path != ":memory:") {
         const std::filesystem::path folder = std::filesystem::path(path).parent_path();
         std::error_code ignored; // a folder that cannot be made shows up when opening
         if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-        checkpointer = std::make_unique<WalCheckpointer>(path);
+        checkpointer = std::make_unique<WalCheckpointer>(path, walLimitBytes);
     }
     pool.Acquire(); // opens and upgrades the database now, so that a fault shows at start
 }
@@ -256,6 +255,7 @@ std::optional<StoredEntry> SqliteStorage::UpdateLevel(const std::string& userId,
     c->addEntry->Bind(player, level, score).Run();
     const long long entry = sqlite3_last_insert_rowid(c->db);
     c->keepBest->Bind(level, player, score, entry).Run();
+    c->prune->Bind(player, kRecentEntries).Run();
     transaction.Commit();
     return StoredEntry{entry, level, score};
 }
@@ -267,6 +267,11 @@ std::vector<RankRow> SqliteStorage::Leaderboard(int level, int limit) {
     while (c->ranking->Step())
         rows.push_back({c->ranking->Int(0), c->ranking->Real(1)});
     return rows;
+}
+
+std::optional<long long> SqliteStorage::WalBytes() {
+    if (!checkpointer) return std::nullopt;
+    return WalFileBytes(path);
 }
 
 bool SqliteStorage::Ping() {

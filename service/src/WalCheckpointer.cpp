@@ -1,32 +1,27 @@
 #include "WalCheckpointer.h"
 
 #include "Log.h"
-#include "Storage.h"
+#include "SqliteFile.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
-// Log pages after which a checkpoint is asked for; SQLite's own default.
+// Log pages after which a checkpoint is asked for: SQLite's own default, or fewer when the
+// limit is small. Pages are 4 KiB unless the file was made otherwise.
 constexpr int kPagesPerCheckpoint = 1000;
-constexpr int kBusyTimeoutMs = 5000;
+constexpr long long kPageBytes = 4096;
 
 } // namespace
 
-WalCheckpointer::WalCheckpointer(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        throw StorageError("cannot open " + path + ": " + message);
-    }
-    // The connection must know the database is in WAL mode, or its checkpoints do nothing.
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    if (sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const std::string message = sqlite3_errmsg(db);
-        sqlite3_close(db);
-        throw StorageError("cannot use " + path + ": " + message);
-    }
+WalCheckpointer::WalCheckpointer(const std::string& path, long long limitBytes)
+    : path(path), limitBytes(limitBytes),
+      pagesPerCheckpoint(static_cast<int>(
+          std::clamp<long long>(limitBytes / kPageBytes / 2, 1, kPagesPerCheckpoint))),
+      // The connection must know the database is in WAL mode, or its checkpoints do nothing.
+      db(OpenSqliteFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, limitBytes)) {
     thread = std::thread([this] { Run(); });
 }
 
@@ -46,8 +41,8 @@ void WalCheckpointer::Watch(sqlite3* connection) {
 }
 
 int WalCheckpointer::OnCommit(void* self, sqlite3*, const char*, int pages) {
-    if (pages >= kPagesPerCheckpoint) {
-        auto* checkpointer = static_cast<WalCheckpointer*>(self);
+    auto* checkpointer = static_cast<WalCheckpointer*>(self);
+    if (pages >= checkpointer->pagesPerCheckpoint) {
         {
             std::lock_guard lock(checkpointer->mutex);
             checkpointer->due = true;
@@ -64,8 +59,9 @@ void WalCheckpointer::Run() {
         if (stopping) return;
         due = false;
         lock.unlock();
-        const int rc =
-            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        const int mode = WalFileBytes(path) > limitBytes ? SQLITE_CHECKPOINT_TRUNCATE
+                                                         : SQLITE_CHECKPOINT_PASSIVE;
+        const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, mode, nullptr, nullptr);
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             LogLine(std::string("checkpoint failed: ") + sqlite3_errmsg(db));
         lock.lock();

@@ -9,11 +9,14 @@ struct sqlite3;
 // Copies the write-ahead log of a SQLite database back into the database file on a thread of
 // its own. SQLite would otherwise do it inside the commit that fills the log, while that writer
 // holds the write lock, and the copy ends with an fsync: every other update would wait for it.
-// A passive checkpoint here waits for nobody and blocks nobody.
+// A passive checkpoint here waits for nobody and blocks nobody. But the log starts again from
+// its beginning only at a moment when no reader still uses it, which under steady reads and
+// writes may never come: once the log file passes its limit, a truncating checkpoint waits for
+// the readers of the moment, holds back writers while it copies, and cuts the file to nothing.
 class WalCheckpointer {
   public:
     // Opens a connection of its own to the database at `path`.
-    explicit WalCheckpointer(const std::string& path);
+    WalCheckpointer(const std::string& path, long long limitBytes);
     // Stops the thread. Closing the connection copies what is left, when it is the last one.
     ~WalCheckpointer();
     WalCheckpointer(const WalCheckpointer&) = delete;
@@ -26,6 +29,9 @@ class WalCheckpointer {
     static int OnCommit(void* self, sqlite3* db, const char* name, int pages);
     void Run();
 
+    const std::string path;
+    const long long limitBytes;
+    const int pagesPerCheckpoint;
     sqlite3* db = nullptr;
     std::mutex mutex;
     std::condition_variable wake;

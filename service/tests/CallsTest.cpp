@@ -125,10 +125,13 @@ TEST_P(CallsTest, RankingShowsTheBestHundred) {
 TEST_P(CallsTest, AcceptsTheEdgesOfEachRange) {
     const std::string id = Login(std::string(128, 'x')); // the longest device id
     Update(id, 0, "10000000");
-    Update(id, 7, "-1e7");
+    // The lowest scores a child can reach: all right actions rewarded, in no time at all.
+    Update(id, 7, "-2.6e4");
+    Update(id, 4, "-3000");
     Update(id, 5, "-0");
     EXPECT_EQ(Board(0).at(0).second, "10000000");
-    EXPECT_EQ(Board(7).at(0).second, "-10000000");
+    EXPECT_EQ(Board(7).at(0).second, "-26000");
+    EXPECT_EQ(Board(4).at(0).second, "-3000");
     EXPECT_EQ(Board(5).at(0).second, "0");
 }
 
@@ -187,6 +190,10 @@ TEST_P(CallsTest, RefusesBadInputAndStoresNothing) {
         {update, kForm, updateBody("1", "+5"), 400, "score must be"},
         {update, kForm, updateBody("1", "+5+"), 400, "score must be"}, // " 5 "
         {update, kForm, updateBody("1", "0x10"), 400, "score must be"},
+        // Below what the level allows: a reading letter has 3 right cuts, a card game 26 pairs.
+        {update, kForm, updateBody("0", "-3000.5"), 400, "lower than this level can be played"},
+        {update, kForm, updateBody("1", "-26001"), 400, "lower than this level can be played"},
+        {update, kForm, updateBody("6", "-1e7"), 400, "lower than this level can be played"},
         {board, kForm, "", 400, "missing level"},
         {board, kForm, "level=8", 400, "level must be"},
         {board, "text/plain", "level=1", 415, "must be a form"},

@@ -30,16 +30,20 @@ template <class Start> void HttpClient::Await(const char* what, Start start) {
     if (result) throw std::runtime_error(std::string(what) + ": " + result.message());
 }
 
-HttpClient::HttpClient(unsigned short port) : stream(io) {
+HttpClient::HttpClient(unsigned short port, const std::string& from) : stream(io) {
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
+    stream.socket().open(asio::ip::tcp::v4());
+    stream.socket().bind({asio::ip::make_address(from), 0});
     Await("connect", [&](auto done) { stream.async_connect(endpoint, done); });
 }
 
 HttpReply HttpClient::Post(const std::string& target, const std::string& body,
-                           const std::string& contentType) {
+                           const std::string& contentType, const Headers& headers) {
     http::request<http::string_body> request{http::verb::post, target, 11};
     request.set(http::field::host, "127.0.0.1");
     request.set(http::field::content_type, contentType);
+    for (const auto& [name, value] : headers)
+        request.set(name, value);
     request.body() = body;
     request.prepare_payload();
     return Exchange(request);

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 struct HttpReply {
     int status = 0;
@@ -16,16 +18,18 @@ struct HttpReply {
 };
 
 // A plain HTTP/1.1 client on one kept-alive connection to 127.0.0.1, for talking to a service
-// under test. Every step gives up after a few seconds, so a test cannot hang; a failure
-// throws std::runtime_error.
+// under test, from 127.0.0.1 or another loopback address. Every step gives up after a few seconds,
+// so a test cannot hang; a failure throws std::runtime_error.
 class HttpClient {
   public:
-    explicit HttpClient(unsigned short port);
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+
+    explicit HttpClient(unsigned short port, const std::string& from = "127.0.0.1");
 
     static constexpr const char* kForm = "application/x-www-form-urlencoded";
 
     HttpReply Post(const std::string& target, const std::string& body,
-                   const std::string& contentType = kForm);
+                   const std::string& contentType = kForm, const Headers& headers = {});
     HttpReply Get(const std::string& target);
 
     // Bytes as they stand, for requests no well-behaved client would send.

@@ -78,6 +78,13 @@ std::string PostgresCluster::Url(const std::string& database) const {
            "&port=5432&user=postgres";
 }
 
+void PostgresCluster::Restart() {
+    if (Run({Tool("pg_ctl"), "-D", folder.File("data"), "-l", folder.File("server.log"), "-m",
+             "fast", "-w", "restart"}) != 0)
+        throw std::runtime_error("the PostgreSQL server did not restart:\n" +
+                                 ReadFile(folder.File("server.log")));
+}
+
 std::string PostgresCluster::CreateDatabase() {
     const std::string name = "leaderboard_" + std::to_string(++databases);
     pqxx::connection connection(Url("postgres"));

@@ -23,6 +23,8 @@ class PostgresCluster {
     std::string CreateDatabase();
     // The URL of an existing database.
     std::string Url(const std::string& database) const;
+    // Stops the server, which closes every connection to it, and starts it again.
+    void Restart();
 
   private:
     std::string Tool(const std::string& name) const;

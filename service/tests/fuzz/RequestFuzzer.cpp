@@ -59,7 +59,7 @@ void Check(const std::string& path, const HttpResponse& answer) {
 // A player whose secret the fuzzer cannot guess: "@@" in a form stands for it, so that scores
 // are really stored and ranked.
 struct Store {
-    SqliteStorage storage{":memory:", 1};
+    SqliteStorage storage{":memory:", 1, 1 << 20};
     std::string secret = storage.Login("fuzzing device").userId;
 };
 
