@@ -2,6 +2,8 @@
 
 #include "ClientAddress.h"
 
+#include <algorithm>
+
 std::variant<ConnectionLimit::Place, ConnectionLimit::Refusal>
 ConnectionLimit::Take(const boost::asio::ip::address& address, bool exempt) {
     std::string key = exempt ? std::string() : ClientKey(address);
@@ -12,8 +14,13 @@ ConnectionLimit::Take(const boost::asio::ip::address& address, bool exempt) {
         if (count >= perAddress) return Refusal::Address;
         ++count;
     }
-    open.fetch_add(1, std::memory_order_relaxed);
+    peak = std::max(peak, open.fetch_add(1, std::memory_order_relaxed) + 1);
     return Place(*this, std::move(key));
+}
+
+std::size_t ConnectionLimit::TakePeak() {
+    std::lock_guard lock(mutex);
+    return std::exchange(peak, open.load(std::memory_order_relaxed));
 }
 
 void ConnectionLimit::Release(const std::string& key) {

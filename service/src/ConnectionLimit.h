@@ -43,6 +43,8 @@ class ConnectionLimit {
     std::variant<Place, Refusal> Take(const boost::asio::ip::address& address, bool exempt);
 
     std::size_t Open() const { return open.load(std::memory_order_relaxed); }
+    // The most connections open at once since the last call.
+    std::size_t TakePeak();
     std::size_t Total() const { return total; }
 
   private:
@@ -51,6 +53,7 @@ class ConnectionLimit {
     const std::size_t total;
     const std::size_t perAddress;
     std::atomic<std::size_t> open{0};
+    std::size_t peak = 0;
     std::mutex mutex;
     std::unordered_map<std::string, std::size_t> byClient;
 };

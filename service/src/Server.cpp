@@ -112,8 +112,12 @@ void Server::Admit(tcp::socket socket) {
     handler.Counters().CountConnection();
     socket.set_option(tcp::no_delay(true), error);
 
-    auto session = std::make_shared<Session>(std::move(socket), peer.address(), handler, settings,
-                                             std::move(std::get<ConnectionLimit::Place>(place)));
+    // Not make_shared: the list below holds its sessions weakly, and a weak reference would
+    // keep a session's whole memory, made in one block with the count, until the list is
+    // pruned; after a wave of connections that is most of the wave's memory.
+    std::shared_ptr<Session> session(
+        new Session(std::move(socket), peer.address(), handler, settings,
+                    std::move(std::get<ConnectionLimit::Place>(place))));
     {
         std::lock_guard lock(mutex);
         if (sessions.size() >= pruneAt) {

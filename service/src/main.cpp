@@ -1,6 +1,7 @@
 // lettertrain-leaderboard: the leaderboard service the game posts its logins and scores to.
 #include "ConnectionLimit.h"
 #include "Log.h"
+#include "MemoryTrimmer.h"
 #include "Options.h"
 #include "RequestHandler.h"
 #include "Server.h"
@@ -120,6 +121,7 @@ int Serve(const Options& options) {
 
     // On SIGTERM: stop accepting, let the connections finish, and end when none is left or
     // when the grace time is over.
+    MemoryTrimmer trimmer(io, limit);
     asio::signal_set signals(io, SIGTERM, SIGINT);
     asio::steady_timer drainTimer(io);
     std::function<void(std::chrono::steady_clock::time_point)> waitForDrain =
@@ -138,11 +140,13 @@ int Serve(const Options& options) {
         if (error) return;
         server->Stop();
         if (metricsServer) metricsServer->Stop();
+        trimmer.Stop();
         waitForDrain(std::chrono::steady_clock::now() + kGrace);
     });
 
     server->Start();
     if (metricsServer) metricsServer->Start();
+    trimmer.Start();
     LogLine(std::string(kName) + " " + LEADERBOARD_VERSION + " listening on " +
             Describe(server->LocalEndpoint()) + ", storage " + Describe(options.database) + ", " +
             std::to_string(options.threads) + " threads, at most " + std::to_string(limit.Total()) +
