@@ -17,10 +17,12 @@ game: deps
 run: game
 	$(BUILD)/lettertrain $(ARGS)
 
-# A Debian package of the Release build, $(BUILD)/lettertrain_VERSION_amd64.deb.
+# The Debian packages of the Release build: the game's, $(BUILD)/lettertrain_VERSION_amd64.deb,
+# and the leaderboard service's, $(BUILD)/lettertrain-leaderboard_VERSION_amd64.deb.
 package: game
 	cmake --build $(BUILD) -j $(JOBS) --target desktop_files
 	cd $(BUILD) && cpack
+	cmake --build $(BUILD) -j $(JOBS) --target leaderboard_package
 
 test: deps format-check
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLETTERTRAIN_SANITIZE=ON

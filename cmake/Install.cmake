@@ -6,9 +6,8 @@ set(APP_ID org.lettertrain.game)
 set(DIST_DIR ${PROJECT_SOURCE_DIR}/dist)
 
 install(TARGETS lettertrain RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The leaderboard service (service/) has no install rule on purpose: it is
-# a server that a family, school or host runs from its own build, and the
-# game's package carries the game alone.
+# The leaderboard service (service/) has a package of its own, made by
+# service/packaging/build-deb.sh: the game's package carries the game alone.
 # The avatars' parts list is the input of their maker, not read by the game.
 install(DIRECTORY ${ASSET_DIR}/art ${ASSET_DIR}/avatars ${ASSET_DIR}/data
   DESTINATION ${INSTALLED_DATA_DIR}

@@ -12,6 +12,7 @@ packages=(
   festival festvox-us-slt-hts flite sox
   libboost-dev libpqxx-dev postgresql wrk clang curl
   dpkg-dev librsvg2-bin appstream desktop-file-utils
+  systemd groff-base
 )
 # `install-deps.sh --voice-check` also installs the speech recognizer that
 # tools/voices/check_voices.py listens with; the build and tests never need it.
