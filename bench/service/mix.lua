@@ -2,6 +2,7 @@
 --   MODE=mix  (default) 90% ranking reads of a random level kind, 10% score updates of a random
 --             player on a random level kind
 --   MODE=fill every player posts a score on every level kind once, then as in mix
+--   MODE=read   ranking reads only;  MODE=update  score updates only
 -- SECRETS names a file with one player's user id a line (written by run.sh); THREADS is wrk's
 -- -t, so that the threads share the fill out between them.
 
@@ -36,7 +37,10 @@ function request()
    if mode == "fill" and n < #secrets * 8 then
       return update(n % #secrets + 1, math.floor(n / #secrets))
    end
-   if math.random() < 0.9 then
+   if mode == "update" then
+      return update(math.random(1, #secrets), math.random(0, 7))
+   end
+   if mode == "read" or math.random() < 0.9 then
       return wrk.format("POST", "/user/leaderboard", form, "level=" .. math.random(0, 7))
    end
    return update(math.random(1, #secrets), math.random(0, 7))

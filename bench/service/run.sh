@@ -3,6 +3,9 @@
 #   1. 64 connections, 90% ranking reads and 10% score updates over 1,000 players, on SQLite
 #   2. the same on PostgreSQL (a cluster of its own in a temporary folder)
 #   3. 10,000 connections open at once, all used, on SQLite
+#   4. ranking reads beside nginx serving a file of the same size, at 64 and 256 connections,
+#      and score updates alone, on SQLite; the ratio of their rates (nginx is installed for
+#      this run if missing)
 # Usage: bench/service/run.sh [SECONDS]   (default 10 s per run)
 # Needs a Release build: cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release &&
 #                        cmake --build build/release --target lettertrain-leaderboard
@@ -29,6 +32,7 @@ pg_bin=""
 pg_as=()
 cleanup() {
     if [ -n "$service_pid" ]; then kill "$service_pid" 2> /dev/null || true; wait "$service_pid" 2> /dev/null || true; fi
+    if [ -f "$work/nginx/nginx.pid" ]; then kill "$(cat "$work/nginx/nginx.pid")" 2> /dev/null || true; fi
     if [ -n "$pg_bin" ] && [ -f "$work/pg/data/postmaster.pid" ]; then
         "${pg_as[@]}" "$pg_bin/pg_ctl" -D "$work/pg/data" -m fast -w stop > /dev/null || true
     fi
@@ -36,9 +40,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The load comes from one address: the service's rate limits and per-address cap are lifted
+# (a service older than them has none).
+unlimited=()
+if [[ "$("$service" --help)" == *logins-per-minute* ]]; then
+    unlimited=(--logins-per-minute 0 --updates-per-minute 0 --max-connections-per-address 20000)
+fi
+
 # Starts the service on a free loopback port; sets $port.
 start_service() {
-    "$service" --listen 127.0.0.1:0 --db "$1" 2> "$work/service.log" &
+    "$service" --listen 127.0.0.1:0 --db "$1" "${unlimited[@]}" 2> "$work/service.log" &
     service_pid=$!
     port=""
     for _ in $(seq 200); do
@@ -120,4 +131,45 @@ done
 wait "$wrk_pid"
 summary "$work/many.txt"
 echo "  most connections open in the service at once: $most"
+stop_service
+
+echo "== SQLite beside nginx: the same reply, read from each in turn, ${seconds} s a run"
+if ! command -v nginx > /dev/null && ! [ -x /usr/sbin/nginx ]; then
+    sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends nginx-light > /dev/null
+fi
+nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
+start_service "sqlite:$work/side.sqlite"
+log_in_players
+run_wrk fill 16 "$wrk_threads" 3 > /dev/null
+mkdir -p "$work/nginx/www"
+curl -sf --data "level=3" "http://127.0.0.1:$port/user/leaderboard" > "$work/nginx/www/ranking.json"
+nginx_port=$((port + 1))
+cat > "$work/nginx/nginx.conf" << CONF
+worker_processes $(nproc);
+pid $work/nginx/nginx.pid;
+error_log $work/nginx/error.log;
+events { worker_connections 4096; }
+http {
+    access_log off;
+    default_type application/json;
+    server {
+        listen 127.0.0.1:$nginx_port;
+        root $work/nginx/www;
+    }
+}
+CONF
+"$nginx_bin" -c "$work/nginx/nginx.conf" -p "$work/nginx"
+echo "  reply: $(wc -c < "$work/nginx/www/ranking.json") bytes; service threads: $(nproc), nginx workers: $(nproc)"
+load
+rate() { grep 'Requests/sec' "$1" | awk '{print $2}'; }
+p99() { grep -E '^ +99%' "$1" | awk '{print $2}'; }
+for connections in 64 256; do
+    wrk -t "$wrk_threads" -c "$connections" -d "${seconds}s" --latency \
+        "http://127.0.0.1:$nginx_port/ranking.json" > "$work/nginx.txt"
+    run_wrk read "$connections" "$wrk_threads" "$seconds" > "$work/read.txt"
+    echo "  $connections connections: service $(rate "$work/read.txt") requests/s (p99 $(p99 "$work/read.txt")), nginx $(rate "$work/nginx.txt") (p99 $(p99 "$work/nginx.txt")); ratio $(awk -v a="$(rate "$work/read.txt")" -v b="$(rate "$work/nginx.txt")" 'BEGIN {printf "%.2f", a / b}')"
+done
+run_wrk update 64 "$wrk_threads" "$seconds" > "$work/update.txt"
+echo "  score updates alone, 64 connections: $(rate "$work/update.txt") requests/s, p99 $(p99 "$work/update.txt")"
 stop_service

@@ -224,7 +224,7 @@ SqliteStorage::SqliteStorage(const std::string& path, int connections, long long
         const std::filesystem::path folder = std::filesystem::path(path).parent_path();
         std::error_code ignored; // a folder that cannot be made shows up when opening
         if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-        checkpointer = std::make_unique<WalCheckpointer>(path, walLimitBytes);
+        checkpointer = std::make_unique<WalCheckpointer>(path, walLimitBytes, writeMutex);
     }
     pool.Acquire(); // opens and upgrades the database now, so that a fault shows at start
 }

@@ -16,10 +16,11 @@ constexpr long long kPageBytes = 4096;
 
 } // namespace
 
-WalCheckpointer::WalCheckpointer(const std::string& path, long long limitBytes)
+WalCheckpointer::WalCheckpointer(const std::string& path, long long limitBytes, std::mutex& writers)
     : path(path), limitBytes(limitBytes),
       pagesPerCheckpoint(static_cast<int>(
           std::clamp<long long>(limitBytes / kPageBytes / 2, 1, kPagesPerCheckpoint))),
+      writers(writers),
       // The connection must know the database is in WAL mode, or its checkpoints do nothing.
       db(OpenSqliteFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, limitBytes)) {
     thread = std::thread([this] { Run(); });
@@ -59,9 +60,15 @@ void WalCheckpointer::Run() {
         if (stopping) return;
         due = false;
         lock.unlock();
-        const int mode = WalFileBytes(path) > limitBytes ? SQLITE_CHECKPOINT_TRUNCATE
-                                                         : SQLITE_CHECKPOINT_PASSIVE;
-        const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, mode, nullptr, nullptr);
+        int rc =
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (rc == SQLITE_OK && WalFileBytes(path) > limitBytes) {
+            // The passive checkpoint has copied nearly everything: the writers wait only for
+            // the rest to be copied.
+            std::lock_guard hold(writers);
+            rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                           nullptr);
+        }
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             LogLine(std::string("checkpoint failed: ") + sqlite3_errmsg(db));
         lock.lock();

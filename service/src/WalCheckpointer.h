@@ -15,8 +15,9 @@ struct sqlite3;
 // the readers of the moment, holds back writers while it copies, and cuts the file to nothing.
 class WalCheckpointer {
   public:
-    // Opens a connection of its own to the database at `path`.
-    WalCheckpointer(const std::string& path, long long limitBytes);
+    // Opens a connection of its own to the database at `path`; `writers` is the mutex this
+    // process's writers hold while they write.
+    WalCheckpointer(const std::string& path, long long limitBytes, std::mutex& writers);
     // Stops the thread. Closing the connection copies what is left, when it is the last one.
     ~WalCheckpointer();
     WalCheckpointer(const WalCheckpointer&) = delete;
@@ -32,6 +33,7 @@ class WalCheckpointer {
     const std::string path;
     const long long limitBytes;
     const int pagesPerCheckpoint;
+    std::mutex& writers;
     sqlite3* db = nullptr;
     std::mutex mutex;
     std::condition_variable wake;
