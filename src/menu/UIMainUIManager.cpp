@@ -11,6 +11,7 @@
 #include "core/checkMode.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/ColorGrading.h"
@@ -79,7 +80,7 @@ void UIMainUIManager::OnEnable() {
             ShowLevelView(startPanel);
         if (SoundManager::Instance) SoundManager::Instance->PlayMainMenu();
     } else {
-        StartRoutine(StartSequence());
+        intro = StartRoutine(StartSequence());
         if (SoundManager::Instance) SoundManager::Instance->StopBackGround();
         if (UIDataManager::Instance) world().DontDestroyOnLoad(UIDataManager::Instance->gameObject);
     }
@@ -178,6 +179,11 @@ Routine UIMainUIManager::StartSequence() {
     MakeSound(SoundTypeList::Intro);
     co_await Wait(stepWait);
 
+    co_await EndIntro(modeChoiceDelay);
+}
+
+Routine UIMainUIManager::EndIntro(double modeDelay) {
+    intro = {};
     Show(backGround->gameObject, true);
     Show(startPanel, false);
     if (childChoice && ChildChoice::Needed()) {
@@ -195,11 +201,23 @@ Routine UIMainUIManager::StartSequence() {
         CharacterAnimationHandler::instance->AnimationStateChanger(girlDisplay, true);
         CharacterAnimationHandler::instance->AnimationStateChanger(boyDisplay, true);
     } else {
-        ShowLevelView(startPanel);
+        StartRoutine(ModeChoice(modeDelay));
     }
     if (SoundManager::Instance) SoundManager::Instance->PlayMainMenu();
     if (colorGrading) colorGrading->SetEnabled(true);
-    co_await Wait(stepWait);
+}
+
+void UIMainUIManager::Update() {
+    if (IsRunning(intro) && Input::GetPointerDown()) SkipIntro();
+}
+
+void UIMainUIManager::SkipIntro() {
+    if (!IsRunning(intro)) return;
+    StopRoutine(intro);
+    // Of the steps not reached yet, only the train's index outlasts the intro.
+    ModuleHandler::TrainIndex(UIGameStatus->LevelList);
+    if (SoundManager::Instance) SoundManager::Instance->StopSound();
+    StartRoutine(EndIntro(0));
 }
 
 void UIMainUIManager::OnCharacterSelect(bool GirlSelected) {
@@ -241,11 +259,11 @@ Routine UIMainUIManager::AvatarConfirmation(SoundTypeList sound) {
 
 void UIMainUIManager::ShowLevelView(GameObject* currentPanel) {
     Show(currentPanel, false);
-    StartRoutine(ModeChoice());
+    StartRoutine(ModeChoice(modeChoiceDelay));
 }
 
-Routine UIMainUIManager::ModeChoice() {
-    co_await Wait(modeChoiceDelay);
+Routine UIMainUIManager::ModeChoice(double delay) {
+    co_await Wait(delay);
     ShowAvatarDecorations();
     Show(modulesSelectPanel, true);
 }

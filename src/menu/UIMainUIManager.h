@@ -122,11 +122,16 @@ class UIMainUIManager : public Component {
     // Logs the device in to the leaderboard on the next frame, once the
     // menu is shown; SetUserId takes the reply.
     Routine LogIn();
+    // Ends the intro at once and goes on as its end would, to the avatar
+    // choice on a first run and straight to the mode choice on later ones.
+    // A touch anywhere during the intro does this.
+    void SkipIntro();
 
   protected:
     void Awake() override { instance = this; }
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
@@ -137,6 +142,8 @@ class UIMainUIManager : public Component {
     // closes before its first frame never loaded it, and writing the record
     // back then would overwrite the player's progress with a blank one.
     bool recordLoaded = false;
+    // The intro while it plays.
+    RoutineHandle intro;
 
     // Puts the chosen avatar's dress in use (see AvatarDress).
     void DressAvatar();
@@ -158,8 +165,12 @@ class UIMainUIManager : public Component {
     Routine SlideTrain(float from, float to, float rate);
 
     Routine StartSequence();
+    // The intro's last step: the background back, the intro panel away, the
+    // children's faces when several share the game, and then the avatar
+    // choice or (after `modeDelay` seconds) the mode choice.
+    Routine EndIntro(double modeDelay);
     Routine AvatarConfirmation(SoundTypeList sound);
-    Routine ModeChoice();
+    Routine ModeChoice(double delay);
     Routine TrainArrival();
     Routine GetToTheCurrentLevel();
 };

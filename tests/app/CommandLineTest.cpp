@@ -66,14 +66,15 @@ TEST(CommandLineTest, ReadsThePlayersOptionsInBothForms) {
 TEST(CommandLineTest, ReadsEveryOption) {
     const CommandLine line =
         CommandLine::Parse({"--headless", "--seconds", "2.5", "--run=a b.txt", "--size", "800x600",
-                            "--seed", "4294967295", "--store", "/tmp/s.sqlite", "--log-level",
-                            "debug", "--leaderboard", "http://10.0.0.2:9000/lb/"});
+                            "--dpi", "405", "--seed", "4294967295", "--store", "/tmp/s.sqlite",
+                            "--log-level", "debug", "--leaderboard", "http://10.0.0.2:9000/lb/"});
     EXPECT_EQ(line.error, "");
     EXPECT_EQ(line.run.display, DisplayMode::Headless);
     EXPECT_EQ(line.run.seconds, 2.5);
     EXPECT_EQ(line.run.script, "a b.txt");
     EXPECT_EQ(line.run.width, 800);
     EXPECT_EQ(line.run.height, 600);
+    EXPECT_EQ(line.run.dpi, 405.0f);
     EXPECT_EQ(line.run.seed, 4294967295u);
     EXPECT_EQ(line.run.storePath, "/tmp/s.sqlite");
     EXPECT_EQ(line.logLevel, LogLevel::Debug);
@@ -106,6 +107,9 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
          "--size wants WIDTHxHEIGHT in pixels such as 1280x720, got \"10x-5\""},
         {{"--size", "99999x10"},
          "--size wants WIDTHxHEIGHT in pixels such as 1280x720, got \"99999x10\""},
+        {{"--dpi", "20"}, "--dpi wants pixels per inch, from 50 to 1200, got \"20\""},
+        {{"--dpi", "1e9"}, "--dpi wants pixels per inch, from 50 to 1200, got \"1e9\""},
+        {{"--dpi", "nan"}, "--dpi wants pixels per inch, from 50 to 1200, got \"nan\""},
         {{"--seed", "4294967296"},
          "--seed wants a whole number from 0 to 4294967295, got \"4294967296\""},
         {{"--seed", "-3"}, "--seed wants a whole number from 0 to 4294967295, got \"-3\""},

@@ -37,6 +37,17 @@ TEST(MainMenu, TheFirstPictureWaitsOnlyForThePicturesItShows) {
     EXPECT_EQ(PaintQueue::HeldCount(), 0);
 }
 
+// A child who touches the screen during the intro chooses at once.
+TEST(MainMenu, ATouchDuringTheIntroEndsItAtOnce) {
+    {
+        MenuRun run(Gender::NONE, 0);
+        EXPECT_EQ(run.RunScript("menu_skip_intro_first.txt"), 0) << run.errors();
+    }
+    MenuRun run(Gender::BOY, 0);
+    EXPECT_EQ(run.RunScript("menu_skip_intro_second.txt"), 0) << run.errors();
+    EXPECT_TRUE(Camera::main->gameObject->GetComponent<ColorGrading>()->Enabled());
+}
+
 TEST(MainMenu, TheColourGradingIsOffDuringTheIntro) {
     MenuRun run(Gender::NONE, 0);
     const ColorGrading* grading = Camera::main->gameObject->GetComponent<ColorGrading>();

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/Screen.h"
+
 namespace {
 
 constexpr long maxScreenSide = 16384;
@@ -33,6 +35,15 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     const char* end = nullptr;
     return ParseSide(text.c_str(), end, width) && *end == 'x' && ParseSide(end + 1, end, height) &&
            *end == '\0';
+}
+
+// A screen density in pixels per inch that a real screen may have.
+bool ParseDpi(const std::string& text, float& dpi) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    dpi = static_cast<float>(value);
+    return !text.empty() && end == text.c_str() + text.size() && value >= Screen::minDpi &&
+           value <= Screen::maxDpi;
 }
 
 bool ParseSeed(const std::string& text, uint32_t& seed) {
@@ -121,6 +132,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!takeValue()) break;
             if (!ParseSize(value, line.run.width, line.run.height))
                 wrong("WIDTHxHEIGHT in pixels such as 1280x720");
+        } else if (option == "--dpi") {
+            float dpi = 0;
+            if (!takeValue()) break;
+            if (ParseDpi(value, dpi))
+                line.run.dpi = dpi;
+            else
+                wrong("pixels per inch, from 50 to 1200");
         } else if (option == "--seed") {
             uint32_t seed = 0;
             if (!takeValue()) break;
@@ -190,6 +208,8 @@ Options:
                       (SVG) into DIR and exit, without a window
       --headless      run without window or sound, as fast as the computer can
       --size WxH      screen size in pixels (default 1280x720)
+      --dpi N         the screen's pixels per inch, for screens that report
+                      none and for headless runs (default: the display's, else 96)
       --seconds S     end after S seconds of game time
       --run FILE      play a scenario script; the run ends with the script
                       unless --seconds is longer

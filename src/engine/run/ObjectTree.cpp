@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/run/ObjectScreenRect.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ void PrintObject(const GameObject& object, int depth, std::ostream& out) {
         out << separator << component->TypeName() << (component->Enabled() ? "" : " (disabled)");
         separator = ", ";
     }
+    if (object.ActiveInHierarchy())
+        if (const auto rect = ObjectScreenRect(object))
+            out << " rect=" << rect->x << ',' << rect->y << ',' << rect->w << ',' << rect->h;
     out << '\n';
     for (size_t i = 0; i < object.ChildCount(); ++i)
         PrintObject(*object.GetChild(i), depth + 1, out);

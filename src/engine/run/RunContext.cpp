@@ -53,11 +53,14 @@ void OpenDeviceWhenDue() {
 }
 
 std::unique_ptr<Backend> MakeBackend(World& world, const RunSettings& settings) {
-    if (settings.display == DisplayMode::Headless)
+    if (settings.display == DisplayMode::Headless) {
+        Screen::dpi = settings.dpi.value_or(Screen::defaultDpi);
         return std::make_unique<HeadlessBackend>(world, settings.width, settings.height);
+    }
     auto window = WindowBackend::Open(world, settings.width, settings.height,
                                       settings.display == DisplayMode::Fullscreen,
                                       settings.hideCursor, settings.renderer);
+    if (window && settings.dpi) window->GiveDpi(*settings.dpi);
     if (window)
         window->onFullscreenChange = [](bool on) {
             KeptSettings::KeepFullscreen(Application::Prefs(), on);

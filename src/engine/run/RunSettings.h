@@ -12,6 +12,7 @@ struct RunSettings {
     DisplayMode display = DisplayMode::Windowed;
     int width = 1280; // window or offscreen frame, in pixels
     int height = 720;
+    std::optional<float> dpi;      // screen density; otherwise the display's own
     std::optional<double> seconds; // end after this much game time
     std::string script;            // scenario script to play, if any
     std::optional<uint32_t> seed;  // random seed; a random one otherwise

@@ -18,6 +18,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenBounds.h"
@@ -88,6 +89,10 @@ class ScenarioScriptTest : public ::testing::Test {
             w.CreateObject("hidden")->SetActive(false);
             w.CreateObject("panel")->AddComponent<Panel>();
             w.CreateObject("flat")->AddComponent<Flat>();
+            GameObject* box = w.CreateObject("box");
+            box->transform.localPosition = {2, 1, 0};
+            box->transform.localScale = {2, 1, 1};
+            box->AddComponent<BoxCollider2D>()->size = {1, 2};
             GameObject* later = w.CreateObject("later");
             later->SetActive(false);
             w.CreateObject("timeline")->AddComponent<Timeline>()->later = later;
@@ -320,8 +325,9 @@ TEST_F(ScenarioScriptTest, PrintsTheTreeAndTheStore) {
     EXPECT_EQ(out.str(), "Camera active: Camera\n"
                          "button active: (anonymous namespace)::InputLog\n"
                          "hidden inactive\n"
-                         "panel active: (anonymous namespace)::Panel (disabled)\n"
+                         "panel active: (anonymous namespace)::Panel (disabled) rect=10,20,40,30\n"
                          "flat active: (anonymous namespace)::Flat\n"
+                         "box active: BoxCollider2D rect=178,54,36,36\n"
                          "later inactive\n"
                          "timeline active: (anonymous namespace)::Timeline\n");
 

@@ -226,6 +226,11 @@ void WindowBackend::Present() {
     if (failed) MakeFrame();
 }
 
+void WindowBackend::GiveDpi(float dpi) {
+    dpiGiven = true;
+    Screen::dpi = dpi;
+}
+
 void WindowBackend::UpdateScreenSize() {
     int pixelWidth = 0, pixelHeight = 0, pointWidth = 0, pointHeight = 0;
     if (rasterize)
@@ -235,9 +240,17 @@ void WindowBackend::UpdateScreenSize() {
     SDL_GetWindowSize(window, &pointWidth, &pointHeight);
     if (pixelWidth <= 0 || pixelHeight <= 0 || pointWidth <= 0 || pointHeight <= 0) return;
     Screen::SetSize(pixelWidth, pixelHeight);
-    if (rasterize && (!frame || frame->w != pixelWidth || frame->h != pixelHeight)) MakeFrame();
     pixelsPerPoint = {static_cast<float>(pixelWidth) / static_cast<float>(pointWidth),
                       static_cast<float>(pixelHeight) / static_cast<float>(pointHeight)};
+    // The display's density is in points; a window drawn at a finer pixel
+    // size has that many more pixels an inch.
+    float pointDpi = 0;
+    if (!dpiGiven &&
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), nullptr, &pointDpi, nullptr) == 0) {
+        const float dpi = pointDpi * pixelsPerPoint.x;
+        Screen::dpi = dpi >= Screen::minDpi && dpi <= Screen::maxDpi ? dpi : Screen::defaultDpi;
+    }
+    if (rasterize && (!frame || frame->w != pixelWidth || frame->h != pixelHeight)) MakeFrame();
 }
 
 float WindowBackend::FrameTime() {

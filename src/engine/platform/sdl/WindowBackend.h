@@ -42,6 +42,8 @@ class WindowBackend : public Backend {
 
     // Told the new state each time F11 switches full screen on or off.
     std::function<void(bool fullscreen)> onFullscreenChange;
+    // Takes the screen's density as given instead of the display's report.
+    void GiveDpi(float dpi);
 
     float FrameTime() override;
     void Frame(float dt, const std::function<void()>& scripted) override;
@@ -61,6 +63,7 @@ class WindowBackend : public Backend {
     SDL_Window* window;
     SDL_Renderer* renderer;                // the window's, on the GPU; null for the rasterizer
     bool rasterize;                        // drawn by the engine's rasterizer into `frame`
+    bool dpiGiven = false;                 // Screen::dpi set by the command line, not the display
     SDL_Surface* frame = nullptr;          // the window's surface
     SDL_Renderer* frameRenderer = nullptr; // SDL's software renderer on `frame`
     bool showWhole = true;                 // the next present shows the whole frame
