@@ -8,7 +8,9 @@
 #include "cards/RandomLetterGenerator.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TouchSize.h"
 #include "menu/BackButton.h"
 #include "menu/BeltHandler.h"
 #include "presentation/ButtonAnimation.h"
@@ -89,6 +91,15 @@ Round BuildRound(World& world, GameModule game, const std::vector<CardScript*>& 
     controller->noOfCardOnEachSide = data.noOfCardOnEachSide;
     controller->noOfTotalLetters = data.noOfTotalLetters;
     return {handler, controller};
+}
+
+int PairsThatFit(int wanted, const std::function<float(int pairs)>& shorterSide) {
+    const float scale = Canvas::ScaleFactorFor(Canvas::defaultReference, Canvas::defaultMatch);
+    const float least = TouchSize::Pixels(TouchSize::minCm);
+    int pairs = wanted;
+    while (pairs > 2 && shorterSide(pairs) * scale < least)
+        --pairs;
+    return pairs;
 }
 
 } // namespace CardSceneKit

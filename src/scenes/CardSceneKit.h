@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,5 +48,10 @@ struct Round {
 };
 Round BuildRound(World& world, GameModule game, const std::vector<CardScript*>& cards,
                  AnimationControl* avatar, const Controls& controls, const CardRoundData& data);
+
+// The pairs of a set shown at once: `wanted`, or fewer (two at least) where
+// a card whose shorter side is `shorterSide(pairs)` canvas units would be too
+// small for a finger on this screen. Every letter is still dealt, in more sets.
+int PairsThatFit(int wanted, const std::function<float(int pairs)>& shorterSide);
 
 } // namespace CardSceneKit

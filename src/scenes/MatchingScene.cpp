@@ -102,13 +102,18 @@ AnimationCurve HideCurve() {
     return AnimationCurve({{0, 1}, {0.25f, 1.15f}, {1, 0}});
 }
 
+// The height of a card (its shorter side) in a column of n on a canvas of `size`.
+float CardHeight(Vector2 size, int n) {
+    return std::min((size.y - 2 * edgeMargin) / static_cast<float>(n) - rowGap, largestCard);
+}
+
 // Two columns of n cards, side 1 on the left and side 2 on the right, as
 // big as the screen's height allows and clear of the corner buttons.
 void BuildCards(World& world, GameObject* canvas, Parts& parts) {
     const int n = parts.data.noOfCardOnEachSide;
     const Vector2 size = parts.canvasSize;
     const float slot = (size.y - 2 * edgeMargin) / n;
-    const float height = std::min(slot - rowGap, largestCard);
+    const float height = CardHeight(size, n);
     const float width = height * 4 / 3;
     const float column = std::max(size.x * 0.28f, cornerClearance + width / 2);
     const auto face = CanvasPicture("art/cards/card_wide.svg", width);
@@ -181,6 +186,8 @@ void BuildMatchingScene(World& world) {
 
     GameObject* canvas = world.CreateObject("Canvas");
     parts.canvasSize = canvas->AddComponent<Canvas>()->Size();
+    parts.data.noOfCardOnEachSide = CardSceneKit::PairsThatFit(
+        parts.data.noOfCardOnEachSide, [&](int n) { return CardHeight(parts.canvasSize, n); });
     BuildCards(world, canvas, parts);
     FeedbackKit::AddWobbles(parts.cards);
     BuildControls(world, canvas, parts);

@@ -54,6 +54,14 @@ struct Parts {
     BonusLevelTutorialMemory* tutorial = nullptr;
 };
 
+// The height of a card in two rows of n on a canvas of `size`.
+float CardHeight(Vector2 size, int n) {
+    const float slot = (size.y - topStrip - edgeMargin) / 2;
+    const float widest =
+        (size.x - 2 * edgeMargin - static_cast<float>(n - 1) * columnGap) / static_cast<float>(n);
+    return std::min({slot - rowGap, largestCard, widest / cardAspect});
+}
+
 // Two rows of n cards, as big as the screen allows, centred below the top
 // strip. Side 1 and side 2 alternate like a chessboard, so that neither
 // row nor column tells which half a card belongs to; the places of each
@@ -61,9 +69,7 @@ struct Parts {
 void BuildCards(World& world, GameObject* canvas, Parts& parts) {
     const int n = parts.data.noOfCardOnEachSide;
     const Vector2 size = parts.canvasSize;
-    const float slot = (size.y - topStrip - edgeMargin) / 2;
-    const float widest = (size.x - 2 * edgeMargin - (n - 1) * columnGap) / n;
-    const float height = std::min({slot - rowGap, largestCard, widest / cardAspect});
+    const float height = CardHeight(size, n);
     const float width = height * cardAspect;
     const float left = (size.x - n * width - (n - 1) * columnGap) / 2;
     const float middle = (size.y - topStrip + edgeMargin) / 2;
@@ -164,6 +170,10 @@ void BuildMemoryScene(World& world) {
 
     GameObject* canvas = world.CreateObject("Canvas");
     parts.canvasSize = canvas->AddComponent<Canvas>()->Size();
+    parts.data.noOfCardOnEachSide =
+        CardSceneKit::PairsThatFit(parts.data.noOfCardOnEachSide, [&](int n) {
+            return std::min(1.0f, cardAspect) * CardHeight(parts.canvasSize, n);
+        });
     BuildCards(world, canvas, parts);
     FeedbackKit::AddWobbles(parts.cards);
     BuildAvatar(world, canvas, parts);

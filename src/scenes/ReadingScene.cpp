@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchSize.h"
 #include "menu/LearningBelts.h"
 #include "presentation/ButtonAnimation.h"
 #include "presentation/CarousalAnimation.h"
@@ -69,6 +70,11 @@ constexpr float haloLetterSize = 440;
 constexpr float haloBreath = 1.12f;
 constexpr float targetCardSize = 190; // the card of the letter looked for
 constexpr float targetLetterSize = 150;
+// On a dense phone screen falling objects grow to at least these sizes: a
+// capital letter's height (a small letter's body is about 0.7 of it) and a
+// picture's longer side.
+constexpr float capitalLetterCm = 2.2f;
+constexpr float pictureCm = 2.0f;
 
 // What the builders hand each other.
 struct Parts {
@@ -105,7 +111,8 @@ void BuildPool(World& world, Parts& parts, GameObject* cloud, const DataField& e
     spawner.randomColorArray = data.randomColorArray;
     spawner.randomMainLetterColorArray = data.randomMainLetterColorArray;
     for (const std::string& path : data.distractorSprites)
-        spawner.distractorSprites.push_back(WorldPicture(path, data.pictureSize));
+        spawner.distractorSprites.push_back(WorldPicture(
+            path, TouchSize::WorldUnits(data.pictureSize, ScreenPixelsPerUnit(), pictureCm)));
 
     GameObject* pool = world.CreateObject("fallingObjects");
     for (int i = 0; i < data.poolSize; ++i) {
@@ -196,8 +203,9 @@ void WireManager(Parts& parts) {
     manager.levelPerChar = parts.data.levelPerChar;
     // Capital letters are letterHeight high; small ones keep their size next
     // to them. They are painted as sharp as this screen shows them.
-    const float letterHeight = parts.data.letterHeight;
     const float screenPixelsPerUnit = ScreenPixelsPerUnit();
+    const float letterHeight =
+        TouchSize::WorldUnits(parts.data.letterHeight, screenPixelsPerUnit, capitalLetterCm);
     const auto reference =
         static_cast<float>(Assets::LetterPicture("A", letterPixelSize)->Height());
     const int pixelSize =

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchSize.h"
 #include "presentation/SoundList.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SoundVolumeButtonScript.h"
@@ -116,9 +117,21 @@ Text* AddText(World& world, GameObject* parent, const std::string& name, const s
     return AddLabel(world, area, name, text, fontSize, color);
 }
 
+TouchPlace FingerSized(Vector2 anchor, Vector2 position, Vector2 size) {
+    const float shorter = std::min(size.x, size.y);
+    const float growth = shorter > 0 ? TouchSize::CanvasUnits(shorter) / shorter : 1;
+    // Buttons in a corner grow as a group from their corner, so that
+    // neighbours keep their gaps and the button stays on the screen.
+    const bool corner = (anchor.x == 0 || anchor.x == 1) && (anchor.y == 0 || anchor.y == 1);
+    return {corner ? position * growth : position, size * growth};
+}
+
 Button* AddIconButton(World& world, GameObject* parent, const std::string& name,
                       const std::string& art, Vector2 anchor, Vector2 position, Vector2 size,
                       std::function<void()> onClick) {
+    const TouchPlace place = FingerSized(anchor, position, size);
+    position = place.position;
+    size = place.size;
     GameObject* button = Element(world, parent, name, anchor, position, size);
     AddImage(button, Color(1, 1, 1), FittedPicture(art, size));
     return AddButton(button, std::move(onClick));
@@ -143,8 +156,11 @@ SoundManager* AddSoundManager(World& world) {
 }
 
 SoundVolumeButtonScript* AddSoundButton(World& world, GameObject* canvas, Vector2 position,
-                                        float size) {
-    GameObject* button = Element(world, canvas, "soundButton", topRight, position, {size, size});
+                                        float side) {
+    const TouchPlace place = FingerSized(topRight, position, {side, side});
+    const float size = place.size.x;
+    GameObject* button =
+        Element(world, canvas, "soundButton", topRight, place.position, place.size);
     auto* script = button->AddComponent<SoundVolumeButtonScript>();
     script->fullSoundImage = CanvasPicture("art/ui/sound_on.svg", size);
     script->noSoundImage = CanvasPicture("art/ui/sound_off.svg", size);

@@ -79,8 +79,16 @@ template <class Pulsing> void Pulse(const DataField& tuning, const char* name, P
     pulsing->scaleFactor = tuning["scaleFactor"][name].Number(0, 1, pulsing->scaleFactor);
 }
 
+// Where a button designed at `position` and `size` goes on this screen: on a
+// dense small screen it grows until a finger hits it easily (TouchSize), and
+// a button in a corner moves out from its corner with it.
+struct TouchPlace {
+    Vector2 position, size;
+};
+TouchPlace FingerSized(Vector2 anchor, Vector2 position, Vector2 size);
+
 // A button that is a picture: `art` drawn at the button's size, `onClick`
-// called when it is pressed.
+// called when it is pressed; finger-sized as FingerSized says.
 Button* AddIconButton(World& world, GameObject* parent, const std::string& name,
                       const std::string& art, Vector2 anchor, Vector2 position, Vector2 size,
                       std::function<void()> onClick);
@@ -90,9 +98,9 @@ Button* AddIconButton(World& world, GameObject* parent, const std::string& name,
 // it wakes.
 SoundManager* AddSoundManager(World& world);
 // The square button "soundButton" that turns the sound on and off and shows
-// which it is, `size` canvas units big, its centre `position` from the top
-// right corner of `canvas`.
+// which it is, `side` canvas units big, its centre `position` from the top
+// right corner of `canvas`; finger-sized as FingerSized says.
 SoundVolumeButtonScript* AddSoundButton(World& world, GameObject* canvas, Vector2 position,
-                                        float size);
+                                        float side);
 
 } // namespace UiKit

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchSize.h"
 #include "menu/ListMaintener.h"
 #include "presentation/ButtonAnimation.h"
 #include "presentation/CarousalAnimation.h"
@@ -202,6 +203,9 @@ void BuildLetters(World& world, Parts& parts) {
     }
 }
 
+// How far beyond a point's edge the pen's tip catches it, at least.
+constexpr float penReachCm = 0.3f;
+
 // The pen: its tip touches the points; sparkles trail behind the finger.
 void BuildPen(World& world, Parts& parts, const DataField& effects) {
     GameObject* pen = world.CreateObject("player");
@@ -209,7 +213,11 @@ void BuildPen(World& world, Parts& parts, const DataField& effects) {
     pen->AddComponent<Rigidbody2D>(); // points are still: the pen makes the contacts
     auto* tip = pen->AddComponent<CircleCollider2D>();
     tip->isTrigger = true;
-    tip->radius = parts.data.penRadius;
+    // On a dense phone screen the tip grows, so that a finger catches a point
+    // this far beyond the point's own edge.
+    tip->radius = TouchSize::WorldUnits(2 * parts.data.penRadius, SceneKit::ScreenPixelsPerUnit(),
+                                        2 * penReachCm) /
+                  2;
 
     auto* sparkles = pen->AddComponent<ParticleSystem>();
     EffectSettings::Read(effects["penSparkles"], *sparkles);
