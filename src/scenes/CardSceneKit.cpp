@@ -97,7 +97,9 @@ int PairsThatFit(int wanted, const std::function<float(int pairs)>& shorterSide)
     const float scale = Canvas::ScaleFactorFor(Canvas::defaultReference, Canvas::defaultMatch);
     const float least = TouchSize::Pixels(TouchSize::minCm);
     int pairs = wanted;
-    while (pairs > 2 && shorterSide(pairs) * scale < least)
+    // Fewer pairs only where they make the cards bigger.
+    while (pairs > 2 && shorterSide(pairs) * scale < least &&
+           shorterSide(pairs - 1) > shorterSide(pairs))
         --pairs;
     return pairs;
 }

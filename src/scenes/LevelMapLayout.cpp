@@ -266,8 +266,9 @@ UIMainPopUpPanel* BuildPopUp(World& world, GameObject* map, const std::string& p
                                       {0, 30}, {200, 233})
                                ->gameObject;
 
-    Image* home =
-        AddPicture(world, panel, "homeButton", "art/ui/home.svg", {0.5f, 0}, {0, 125}, {190, 190});
+    const TouchPlace homePlace = FingerSized({0.5f, 0}, {0, 125}, {190, 190}, TouchSize::popUpCm);
+    Image* home = AddPicture(world, panel, "homeButton", "art/ui/home.svg", {0.5f, 0},
+                             homePlace.position, homePlace.size);
     home->raycastTarget = true;
     popup->homeButton = AddButton(home->gameObject, [popup] { popup->HidePopUP(); });
     auto* wiggle = home->gameObject->AddComponent<ButtonAnimation>();

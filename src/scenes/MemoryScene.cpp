@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchSize.h"
 #include "presentation/AnimationControl.h"
 #include "scenes/CardSceneKit.h"
 #include "scenes/FeedbackKit.h"
@@ -33,9 +34,12 @@ constexpr float topStrip = 300;
 constexpr float edgeMargin = 40;
 constexpr float rowGap = 30;
 constexpr float columnGap = 40;
-constexpr float largestCard = 360;    // canvas units high
-constexpr int feedbackOrder = 30;     // the answer sparkles, over the world
-constexpr float cardAspect = 0.75f;   // width to height, as the card pictures
+constexpr float largestCard = 360;  // canvas units high
+constexpr int feedbackOrder = 30;   // the answer sparkles, over the world
+constexpr float cardAspect = 0.75f; // width to height, as the card pictures
+// The least width of a card on a dense phone screen, a little above what a
+// finger needs so that rounding to pixels keeps it there.
+constexpr float leastCardWidthCm = 1.55f;
 constexpr float letterToCard = 0.78f; // letter size to card width
 // The avatar stands in the top strip, its feet this far below the top.
 constexpr float avatarFeet = 285;
@@ -54,12 +58,16 @@ struct Parts {
     BonusLevelTutorialMemory* tutorial = nullptr;
 };
 
+// The widest a card in a row of n can be on a canvas of `size`.
+float Widest(Vector2 size, int n) {
+    return (size.x - 2 * edgeMargin - static_cast<float>(n - 1) * columnGap) /
+           static_cast<float>(n);
+}
+
 // The height of a card in two rows of n on a canvas of `size`.
 float CardHeight(Vector2 size, int n) {
     const float slot = (size.y - topStrip - edgeMargin) / 2;
-    const float widest =
-        (size.x - 2 * edgeMargin - static_cast<float>(n - 1) * columnGap) / static_cast<float>(n);
-    return std::min({slot - rowGap, largestCard, widest / cardAspect});
+    return std::min({slot - rowGap, largestCard, Widest(size, n) / cardAspect});
 }
 
 // Two rows of n cards, as big as the screen allows, centred below the top
@@ -70,7 +78,9 @@ void BuildCards(World& world, GameObject* canvas, Parts& parts) {
     const int n = parts.data.noOfCardOnEachSide;
     const Vector2 size = parts.canvasSize;
     const float height = CardHeight(size, n);
-    const float width = height * cardAspect;
+    // A little wider than the pictures where that lets a finger hit it.
+    const float width = std::min(TouchSize::CanvasUnits(height * cardAspect, leastCardWidthCm),
+                                 std::max(height * cardAspect, Widest(size, n)));
     const float left = (size.x - n * width - (n - 1) * columnGap) / 2;
     const float middle = (size.y - topStrip + edgeMargin) / 2;
     const auto back = CanvasPicture("art/cards/card_back.svg", height);

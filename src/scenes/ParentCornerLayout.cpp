@@ -426,7 +426,10 @@ ChildChoice* BuildParentCorner(World& world, GameObject* canvas) {
     ParentQuestion* question = BuildQuestion(world, canvas);
     question->corner = corner;
     // Under the sound button, small and grey: not a thing a child is drawn to.
-    GameObject* gear = Element(world, canvas, "parentButton", topRight, {-130, -300}, {110, 110});
+    // Below the sound button, moving out from the corner with it; small, as it
+    // is for grown-ups.
+    const Vector2 gearPlace = FingerSized(topRight, {-130, -300}, {110, 110}).position;
+    GameObject* gear = Element(world, canvas, "parentButton", topRight, gearPlace, {110, 110});
     AddImage(gear, Color(1, 1, 1), FittedPicture("art/ui/gear.svg", {110, 110}));
     auto* gate = gear->AddComponent<ParentGate>();
     gate->question = question;

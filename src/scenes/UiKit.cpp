@@ -117,13 +117,15 @@ Text* AddText(World& world, GameObject* parent, const std::string& name, const s
     return AddLabel(world, area, name, text, fontSize, color);
 }
 
-TouchPlace FingerSized(Vector2 anchor, Vector2 position, Vector2 size) {
+TouchPlace FingerSized(Vector2 anchor, Vector2 position, Vector2 size, float cm) {
     const float shorter = std::min(size.x, size.y);
-    const float growth = shorter > 0 ? TouchSize::CanvasUnits(shorter) / shorter : 1;
-    // Buttons in a corner grow as a group from their corner, so that
-    // neighbours keep their gaps and the button stays on the screen.
-    const bool corner = (anchor.x == 0 || anchor.x == 1) && (anchor.y == 0 || anchor.y == 1);
-    return {corner ? position * growth : position, size * growth};
+    const float growth = shorter > 0 ? TouchSize::CanvasUnits(shorter, cm) / shorter : 1;
+    // A button at an edge moves out from that edge as it grows, so that it
+    // stays on the screen and its neighbours along the edge keep their gaps.
+    const auto fromEdge = [growth](float anchor, float at) {
+        return anchor == 0 || anchor == 1 ? at * growth : at;
+    };
+    return {{fromEdge(anchor.x, position.x), fromEdge(anchor.y, position.y)}, size * growth};
 }
 
 Button* AddIconButton(World& world, GameObject* parent, const std::string& name,

@@ -6,6 +6,7 @@
 #include "engine/core/DataFile.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/TouchSize.h"
 
 class Button;
 class GameObject;
@@ -80,12 +81,12 @@ template <class Pulsing> void Pulse(const DataField& tuning, const char* name, P
 }
 
 // Where a button designed at `position` and `size` goes on this screen: on a
-// dense small screen it grows until a finger hits it easily (TouchSize), and
-// a button in a corner moves out from its corner with it.
+// dense small screen it grows until its shorter side is `cm` (TouchSize), and
+// a button at an edge of its parent moves out from that edge with it.
 struct TouchPlace {
     Vector2 position, size;
 };
-TouchPlace FingerSized(Vector2 anchor, Vector2 position, Vector2 size);
+TouchPlace FingerSized(Vector2 anchor, Vector2 position, Vector2 size, float cm = TouchSize::aimCm);
 
 // A button that is a picture: `art` drawn at the button's size, `onClick`
 // called when it is pressed; finger-sized as FingerSized says.

@@ -6,8 +6,10 @@
 #include "engine/run/ScenarioScript.h"
 
 namespace {
-RunSettings HeadlessInMemory(int width, int height, const std::string& leaderboard) {
+RunSettings HeadlessInMemory(int width, int height, const std::string& leaderboard,
+                             std::optional<float> dpi = std::nullopt) {
     RunSettings settings;
+    settings.dpi = dpi;
     settings.display = DisplayMode::Headless;
     settings.width = width;
     settings.height = height;
@@ -18,8 +20,8 @@ RunSettings HeadlessInMemory(int width, int height, const std::string& leaderboa
 } // namespace
 
 SceneHarness::SceneHarness(const Prepare& prepare, int width, int height,
-                           const std::string& leaderboard)
-    : run(HeadlessInMemory(width, height, leaderboard), Game::Entry(), prepare) {}
+                           const std::string& leaderboard, std::optional<float> dpi)
+    : run(HeadlessInMemory(width, height, leaderboard, dpi), Game::Entry(), prepare) {}
 
 SceneHarness::SceneHarness(const Prepare& prepare, const GameEntry& game)
     : run(HeadlessInMemory(1280, 720, "off"), game, prepare) {}

@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "engine/core/World.h"
@@ -14,9 +15,11 @@ class Store;
 class SceneHarness {
   public:
     using Prepare = RunContext::PrepareStore;
-    // The leaderboard is off unless the test gives the address of its server.
+    // The leaderboard is off unless the test gives the address of its server;
+    // the screen has the headless default density unless `dpi` is given.
     explicit SceneHarness(const Prepare& prepare = {}, int width = 1280, int height = 720,
-                          const std::string& leaderboard = "off");
+                          const std::string& leaderboard = "off",
+                          std::optional<float> dpi = std::nullopt);
     // The same with another set of scenes (for a run that lacks one).
     SceneHarness(const Prepare& prepare, const GameEntry& game);
 

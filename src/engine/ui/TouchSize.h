@@ -7,9 +7,12 @@
 // screen small targets do.
 namespace TouchSize {
 
-// The smallest side a finger's target has on a phone, and what to aim for.
+// The smallest side a finger's target has on a phone, what an ordinary
+// button aims for (a little more, so that rounding never takes it below the
+// least), and what a pop-up's buttons aim for.
 constexpr float minCm = 1.5f;
-constexpr float aimCm = 2.0f;
+constexpr float aimCm = 1.7f;
+constexpr float popUpCm = 2.0f;
 // How much a target may grow before it would crowd its neighbours.
 constexpr float maxGrowth = 1.6f;
 
