@@ -51,5 +51,5 @@ echo "/etc/$name.conf" > "$root/DEBIAN/conffiles"
 chmod 644 "$root/DEBIAN/control" "$root/DEBIAN/conffiles" "$root/DEBIAN/md5sums"
 
 mkdir -p "$out"
-dpkg-deb --root-owner-group -Zxz --build "$root" "$out/${name}_${version}_$(dpkg --print-architecture).deb" > /dev/null
+dpkg-deb --root-owner-group -Zgzip --build "$root" "$out/${name}_${version}_$(dpkg --print-architecture).deb" > /dev/null
 echo "made $out/${name}_${version}_$(dpkg --print-architecture).deb"

@@ -129,18 +129,17 @@ void Session::Answer() {
                            (settings.metrics == SessionSettings::Metrics::Loopback &&
                             peer.is_loopback() && !fromProxy);
     asked.metricsOnly = settings.metrics == SessionSettings::Metrics::Only;
-    const HttpResponse answer = handler.Handle(asked);
-    Write(answer, request.keep_alive() && !stopping);
+    Write(handler.Handle(asked), request.keep_alive() && !stopping);
 }
 
-void Session::Write(const HttpResponse& answer, bool keepAlive) {
+void Session::Write(HttpResponse answer, bool keepAlive) {
     // A request that could not be read may have no version; such get HTTP/1.1.
     const unsigned version = parser->get().version() >= 10 ? parser->get().version() : 11;
     response = {static_cast<http::status>(answer.status), version};
     if (!answer.contentType.empty()) response.set(http::field::content_type, answer.contentType);
     for (const auto& [name, value] : answer.headers)
         response.set(name, value);
-    response.body() = answer.body;
+    response.body() = std::move(answer.body);
     response.keep_alive(keepAlive);
     response.prepare_payload();
 

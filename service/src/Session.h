@@ -58,7 +58,7 @@ class Session : public std::enable_shared_from_this<Session> {
     // trusted proxy the last address of X-Forwarded-For, which that proxy added.
     boost::asio::ip::address Client() const;
     void Answer();
-    void Write(const HttpResponse& answer, bool keepAlive);
+    void Write(HttpResponse answer, bool keepAlive);
     void OnWrite(bool keepAlive, error_code error);
     // Sends a refusal for a request that cannot be read to its end, then closes.
     void RefuseAndClose(int status, const std::string& message);
