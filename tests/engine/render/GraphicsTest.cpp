@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/OffscreenFrame.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -91,8 +93,10 @@ TEST_P(GraphicsTest, SavePngWritesTheFrame) {
     Add(red, 0);
     camera->backgroundColor = blue;
     DrawFrame();
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "lettertrain-graphics-test.png").string();
+    // A file of this process's own: both drawing paths run this test at once.
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("lettertrain-graphics-test-" + std::to_string(getpid()) + ".png"))
+                                 .string();
     ASSERT_TRUE(frame.Draw().SavePng(path));
     Texture saved(IMG_Load(path.c_str()));
     std::filesystem::remove(path);
