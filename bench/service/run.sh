@@ -19,7 +19,7 @@ players=1000
 wrk_threads=4
 
 [ -x "$service" ] || { echo "no service program at $service (build it first)" >&2; exit 1; }
-command -v wrk > /dev/null || { echo "wrk is missing: sudo bash scripts/install-deps.sh" >&2; exit 1; }
+command -v wrk > /dev/null || { echo "wrk is missing: sudo bash scripts/install-deps.sh --test" >&2; exit 1; }
 
 # 10,000 client sockets in wrk and as many in the service.
 ulimit -n "$(ulimit -Hn)"

@@ -1,4 +1,7 @@
 #include "engine/ui/Text.h"
+
+#include <string_view>
+
 #include "UiDrawingTest.h"
 
 namespace {
@@ -74,12 +77,10 @@ TEST_F(TextTest, InkAlignmentCentresALetterThatRisesOrHangs) {
         EXPECT_NEAR((ink.top + ink.bottom) / 2.0f, 135, 1.5f);
         EXPECT_NEAR((ink.left + ink.right) / 2.0f, 240, 1.5f);
         EXPECT_NEAR(ink.bottom - ink.top, line.bottom - line.top, 1) << "the same size";
+        if (std::string_view(letter) == "x") {
+            EXPECT_GT((line.top + line.bottom) / 2.0f, 145) << "on its line an x sits low";
+        }
     }
-    text->text = "x";
-    text->alignInk = false;
-    Draw();
-    const Ink line = InkIn(frame, 0, 0, 480, 270);
-    EXPECT_GT((line.top + line.bottom) / 2.0f, 145) << "on its line an x sits low";
 }
 
 TEST_F(TextTest, LongTextWrapsWithinTheWidthAndFollowsTheCanvasScale) {
