@@ -2,7 +2,7 @@
 
 // What the main menu tells a game scene (which module and letter case) and
 // what a game tells the main menu (where the train stops, whether a belt was
-// earned). Lives for the run; nothing here is saved.
+// earned). Lives for the run; only the sound flag is saved.
 class ModuleHandler {
   public:
     static int ReadingLevel() { return readingModuleLevel; }
@@ -19,8 +19,11 @@ class ModuleHandler {
     static void TrainIndex(int v) { nextTrainLevelIndex = v; }
     static bool ChangeBeltValue() { return changeBelt; }
     static void ChangeBeltValue(bool v) { changeBelt = v; }
-    static bool SoundModule() { return muteSound; }
-    static void SoundModule(bool v) { muteSound = v; }
+    // The sound flag, true while the music is to be heard: the store's mute
+    // setting, the one -m and --unmute set, so the speaker button, the M
+    // key and the parents' corner keep it for the next runs too.
+    static bool SoundModule();
+    static void SoundModule(bool on);
 
     // Back to the values of a new run (program start and tests).
     static void Reset() {
@@ -29,7 +32,6 @@ class ModuleHandler {
         trainPositionValue = 0;
         nextTrainLevelIndex = 0;
         changeBelt = false;
-        muteSound = true;
     }
 
   private:
@@ -40,5 +42,4 @@ class ModuleHandler {
     static inline float trainPositionValue = 0;
     static inline int nextTrainLevelIndex = 0;
     static inline bool changeBelt = false;
-    static inline bool muteSound = true; // true: sound on
 };

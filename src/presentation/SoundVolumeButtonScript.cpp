@@ -2,7 +2,9 @@
 
 #include "core/ModuleHandler.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "presentation/SoundManager.h"
 
 void SoundVolumeButtonScript::OnSoundStatusChange() {
@@ -11,6 +13,11 @@ void SoundVolumeButtonScript::OnSoundStatusChange() {
 }
 
 void SoundVolumeButtonScript::Update() {
+    // M on the keyboard presses the button, except while a text is typed.
+    if (Input::GetKeyDown("m") && !InputField::Focused()) {
+        Input::ConsumeKey("m");
+        OnSoundStatusChange();
+    }
     SoundManager* sound = SoundManager::Instance;
     if (sound && sound->backgroundAudio)
         sound->backgroundAudio->SetMute(!ModuleHandler::SoundModule());

@@ -6,10 +6,11 @@
 class Image;
 struct Sprite;
 
-// The sound on/off button. It flips the sound flag of ModuleHandler and,
-// every frame, puts the flag on the music: muted while off, and while on
-// at the volume its track was started with. Speech, effects and the clap
-// are never silenced by it.
+// The sound on/off button, pressed by a tap or the M key. It flips the sound
+// flag of ModuleHandler (kept in the store) and, every frame, shows the flag
+// and puts it on the music: muted while off, and while on at the volume its
+// track was started with. Speech, effects and the clap are never silenced
+// by it.
 class SoundVolumeButtonScript : public Component {
   public:
     Image* soundButtonImage = nullptr;

@@ -300,12 +300,12 @@ const std::vector<std::string> dummyDevices = {"SDL_VIDEODRIVER=dummy", "SDL_AUD
 // did is in its log lines (-v).
 TEST_F(LetterTrainTest, FullscreenAndMuteAreKeptInTheStoreFromRunToRun) {
     const std::string window = "[info] A window of 1280x720";
-    const std::string muted = "[info] Sound is off: muted (--unmute turns it on)\n";
+    const std::string muted = "[info] The music is off (--unmute turns it on)\n";
     struct Case {
         std::vector<std::string> options;
         int fullscreen, mute; // stored after the run; -1: not stored
         std::string shown;    // the window's log line; empty: no window
-        bool silent;          // the run says the sound is off
+        bool silent;          // the run says the music is off
     } cases[] = {
         {{}, -1, -1, window + "\n", false},
         {{"-f"}, 1, -1, window + ", on the whole screen\n", false},

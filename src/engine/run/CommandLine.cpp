@@ -198,8 +198,9 @@ Options:
   -w, --windowed      play in a window that can be resized (at first)
   -f, --fullscreen    play on the whole screen; the last choice, or F11's,
                       is kept for the next runs
-  -m, --mute          no music and no sound, in this run and the next ones
-      --unmute        music and sound again
+  -m, --mute          no music, in this run and the next ones, as the
+                      speaker button or M sets it (the voices still speak)
+      --unmute        the music again
   -C, --nocursor      hide the mouse pointer, for touch screens
       --launch LEVEL  open one level directly, in beginner mode (nothing of
                       the progress is stored)
@@ -228,8 +229,8 @@ Options:
       --version       print the version and exit
   -h, --help          print this help and exit
 
-In a window: F11 switches full screen on and off, Escape does what the
-screen's back button does, closing the window ends the game.
+In a window: F11 switches full screen on and off, M the music, Escape does
+what the screen's back button does, closing the window ends the game.
 
 Exit status: 0 after a normal end, 1 when there is no display (use
 --headless), no data folder or a script's expectation failed, 2 for bad

@@ -81,11 +81,11 @@ RunContext::RunContext(const RunSettings& settings, const GameEntry& game,
     if (prepare) prepare(GetStore());
     const RunSettings run = KeptSettings::Settle(settings, GetStore());
     const bool headless = run.display == DisplayMode::Headless;
-    if (!headless && *run.mute) Log::Info("Sound is off: muted (--unmute turns it on)");
+    if (!headless && *run.mute) Log::Info("The music is off (--unmute turns it on)");
     // The sound device opens after the first picture, which does not wait
     // for it; without one the game runs silent, and Audio says why.
     Audio::Open(false);
-    deviceDue = !headless && !*run.mute;
+    deviceDue = !headless;
     if (deviceDue) World::AddFrameService(&OpenDeviceWhenDue);
     world = std::make_unique<World>();
     backend = MakeBackend(*world, run);

@@ -39,7 +39,7 @@ class RunContext {
 
     // Opens the store (settings.storePath, or Store::DefaultPath()), the audio
     // and the window or offscreen frame, then registers the game's scenes and
-    // builds the first one. The sound device (none when headless or muted)
+    // builds the first one. The sound device (none when headless)
     // opens at the start of the second frame, once the first picture is
     // shown. Without a window (its reason logged) the run has no world: see
     // Started.

@@ -20,7 +20,7 @@ struct RunSettings {
     // Full screen and mute as the command line chose them; a run stores the
     // choice and, without one, plays as the store keeps them (KeptSettings).
     std::optional<bool> fullscreen;
-    std::optional<bool> mute; // no music or sound at all
+    std::optional<bool> mute; // no music: the speaker button's state
     bool hideCursor = false;  // for touch screens
     // Base address of the leaderboard service, or "off"; empty: not given.
     std::string leaderboard;
