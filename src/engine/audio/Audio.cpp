@@ -48,12 +48,31 @@ bool Audio::OpenDevice() {
     hasDevice = true;
     for (AudioSource* player : players)
         if (player) player->MoveOntoDevice();
+    ApplyPause();
     return true;
+}
+
+void Audio::SetPaused(bool value) {
+    paused = value;
+    ApplyPause();
+}
+
+void Audio::ApplyPause() {
+    if (!hasDevice) return;
+    const MixerLibrary& mixer = MixerLibrary::Calls();
+    if (paused) {
+        mixer.pause(-1);
+        mixer.pauseMusic();
+    } else {
+        mixer.resume(-1);
+        mixer.resumeMusic();
+    }
 }
 
 void Audio::Close() {
     // Loaded samples go before the device they were converted for.
     AudioClip::Clear();
+    paused = false;
     if (!hasDevice) return;
     const MixerLibrary& mixer = MixerLibrary::Calls();
     mixer.haltChannel(-1);

@@ -30,6 +30,10 @@ class Audio {
     // Closes the device and forgets the loaded clips. The record stays.
     static void Close();
     static bool HasDevice() { return hasDevice; }
+    // Holds every channel and the music where they are (the game is paused),
+    // or lets them go on. A device that opens meanwhile starts held too.
+    static void SetPaused(bool paused);
+    static bool Paused() { return paused; }
 
     // Every play since the start or the last ClearPlayLog, oldest first.
     static const std::vector<SoundPlay>& PlayLog() { return playLog; }
@@ -49,7 +53,11 @@ class Audio {
     // Adds a play to the record and logs it.
     static void Record(SoundPlay play);
 
+    // Holds or lets go every channel and the music stream on the device.
+    static void ApplyPause();
+
     static inline bool hasDevice = false;
+    static inline bool paused = false;
     static inline const AudioSource* musicPlayer = nullptr; // whose streamed clip the mixer plays
     static inline std::vector<AudioSource*> players;        // by channel; null: free
     static inline std::vector<SoundPlay> playLog;

@@ -26,6 +26,10 @@ const MixerLibrary* Load() {
     library.Find(mixer.playingMusic, "Mix_PlayingMusic");
     library.Find(mixer.volume, "Mix_Volume");
     library.Find(mixer.volumeMusic, "Mix_VolumeMusic");
+    library.Find(mixer.pause, "Mix_Pause");
+    library.Find(mixer.resume, "Mix_Resume");
+    library.Find(mixer.pauseMusic, "Mix_PauseMusic");
+    library.Find(mixer.resumeMusic, "Mix_ResumeMusic");
     return library.Complete() ? &mixer : nullptr;
 }
 

@@ -24,6 +24,10 @@ struct MixerLibrary {
     decltype(&Mix_PlayingMusic) playingMusic;
     decltype(&Mix_Volume) volume;
     decltype(&Mix_VolumeMusic) volumeMusic;
+    decltype(&Mix_Pause) pause;
+    decltype(&Mix_Resume) resume;
+    decltype(&Mix_PauseMusic) pauseMusic;
+    decltype(&Mix_ResumeMusic) resumeMusic;
 
     // The library, loaded on the first call; null (with one logged line)
     // when it or one of its calls cannot be found.

@@ -35,6 +35,21 @@ class Backend {
     // True once the player has asked to close the window.
     virtual bool QuitRequested() const { return false; }
 
+    // The game pauses while its window is minimised or has lost the focus:
+    // a paused frame runs nothing of the world (its virtual clock stands
+    // still, no component or routine runs) and the sound device is paused.
+    // All goes on where it stood once the window is back. The window's
+    // events tell these, and a script may.
+    void SetFocus(bool focused);
+    void SetMinimised(bool minimised);
+    bool Paused() const { return !focused || minimised; }
+
   protected:
     World& world;
+
+  private:
+    void Follow(bool wasPaused);
+
+    bool focused = true;
+    bool minimised = false;
 };

@@ -27,6 +27,9 @@ int RunFrames(RunContext& run, const std::optional<ScenarioScript>& script,
     if (script) {
         const int code = script->Run(backend, run.GetStore(), std::cout, std::cerr);
         if (code != 0 || !seconds) return code;
+        // A script that ended away from the focus gives it back, so that
+        // the run goes on to its end.
+        backend.SetFocus(true);
     }
     while (!backend.QuitRequested() && TimeLeft(seconds))
         backend.Frame(backend.FrameTime(), {});

@@ -106,6 +106,8 @@ class Player {
     Outcome MoveAt(const ScriptCommand& c);
     Outcome Up(const ScriptCommand& c);
     Outcome Key(const ScriptCommand& c);
+    Outcome FocusLost(const ScriptCommand& c);
+    Outcome FocusGained(const ScriptCommand& c);
     Outcome ExpectScene(const ScriptCommand& c);
     Outcome ExpectActive(const ScriptCommand& c);
     Outcome ExpectInactive(const ScriptCommand& c);
@@ -172,6 +174,8 @@ const ScriptVerb verbs[] = {
     {"move-at", "nn", 2, &Player::MoveAt},
     {"up", "", 0, &Player::Up},
     {"key", "w", 1, &Player::Key},
+    {"focus-lost", "", 0, &Player::FocusLost},
+    {"focus-gained", "", 0, &Player::FocusGained},
     {"expect-scene", "w", 1, &Player::ExpectScene},
     {"expect-active", "w", 1, &Player::ExpectActive},
     {"expect-inactive", "w", 1, &Player::ExpectInactive},
@@ -376,6 +380,16 @@ Outcome Player::Key(const ScriptCommand& c) {
     for (char& ch : name)
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     Frame([&name] { Input::KeyDown(name); });
+    return Outcome::Ok;
+}
+
+Outcome Player::FocusLost(const ScriptCommand&) {
+    Frame([this] { backend.SetFocus(false); });
+    return Outcome::Ok;
+}
+
+Outcome Player::FocusGained(const ScriptCommand&) {
+    Frame([this] { backend.SetFocus(true); });
     return Outcome::Ok;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -384,6 +385,38 @@ TEST_F(AudioTest, StreamedClipsPlayOnTheMusicStream) {
     next->Stop();
     EXPECT_FALSE(next->IsPlaying());
     EXPECT_EQ(Audio::PlayLog().size(), 2u);
+    EXPECT_EQ(logged, std::vector<std::string>{});
+}
+
+TEST_F(AudioTest, APauseHoldsEveryChannelAndTheMusicWhereTheyStand) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::Open(false));
+    WriteWav(dir / "tone.wav", 0.5, 44100);
+    WriteWav(dir / "song.wav", 0.5, 44100);
+    AudioSource* voice = Player("voice", AudioClip::Load((dir / "tone.wav").string()));
+    AudioSource* music = Player("music", AudioClip::Load((dir / "song.wav").string(), true));
+    voice->Play();
+    // The mixer marks a pause with SDL's clock in milliseconds, and a mark
+    // of 0 holds nothing: let the clock start first.
+    SDL_GetTicks();
+    SDL_Delay(2);
+    Audio::SetPaused(true);
+    // A device that opens during the pause starts held too.
+    ASSERT_TRUE(Audio::OpenDevice());
+    EXPECT_EQ(Mix_Paused(voice->Channel()), 1);
+    music->loop = true;
+    music->Play();
+    Audio::SetPaused(true);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_TRUE(voice->IsPlaying()) << "held, not ended";
+    EXPECT_TRUE(music->IsPlaying());
+
+    Audio::SetPaused(false);
+    EXPECT_EQ(Mix_Paused(voice->Channel()), 0);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_TRUE(voice->IsPlaying());
+    voice->Stop();
+    music->Stop();
     EXPECT_EQ(logged, std::vector<std::string>{});
 }
 

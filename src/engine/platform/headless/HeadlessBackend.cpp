@@ -27,7 +27,7 @@ HeadlessBackend::~HeadlessBackend() {
 void HeadlessBackend::Frame(float dt, const std::function<void()>& scripted) {
     Input::BeginFrame();
     if (scripted) scripted();
-    world.Frame(dt);
+    if (!Paused()) world.Frame(dt);
 }
 
 bool HeadlessBackend::Screenshot(const std::string& path) {

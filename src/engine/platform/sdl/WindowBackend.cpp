@@ -17,6 +17,7 @@
 namespace {
 constexpr double maxFrameTime = 0.1;         // a stall must not make the game jump
 constexpr double targetFrameTime = 1.0 / 60; // the pace kept
+constexpr int pausedWaitMs = 100;            // the longest sleep of a paused frame
 
 // The video drivers to try when none is asked for. Without a display SDL
 // would fall back to drivers that show nothing (offscreen, dummy, evdev), so
@@ -288,14 +289,35 @@ void WindowBackend::PollEvents() {
             quit = true;
         } else if (event.type == SDL_WINDOWEVENT) {
             UpdateScreenSize(); // resized, or moved to a display of another density
-            // Uncovered or restored: the display may have lost what it showed.
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                event.window.event == SDL_WINDOWEVENT_RESTORED)
-                showWhole = true;
+            FollowWindow(event.window.event);
         } else {
             FeedInputEvent(event, pixelsPerPoint);
             FeedTextEvent(event);
         }
+    }
+}
+
+void WindowBackend::FollowWindow(uint8_t change) {
+    switch (change) {
+    case SDL_WINDOWEVENT_EXPOSED:
+        showWhole = true; // uncovered: the display may have lost what it showed
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        SetMinimised(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        showWhole = true;
+        SetMinimised(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        SetFocus(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        SetFocus(true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -305,9 +327,25 @@ void WindowBackend::Frame(float dt, const std::function<void()>& scripted) {
     PollEvents();
     if (scripted) scripted();
     if (Input::GetKeyDown("f11")) ToggleFullscreen();
+    if (Paused()) {
+        WaitWhilePaused();
+        return;
+    }
     world.Frame(dt);
     if (graphics) DrawFrame(world, *graphics);
     Present();
+}
+
+void WindowBackend::WaitWhilePaused() {
+    // The still picture is shown again only when the display lost it.
+    if (showWhole && graphics) {
+        DrawFrame(world, *graphics);
+        Present();
+    }
+    // Sleeps until the next event, or a while: nothing else can happen now.
+    SDL_WaitEventTimeout(nullptr, pausedWaitMs);
+    // The frame after the pause starts from now, not from before the wait.
+    lastCounter = SDL_GetPerformanceCounter();
 }
 
 bool WindowBackend::Screenshot(const std::string& path) {

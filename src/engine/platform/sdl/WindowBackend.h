@@ -18,7 +18,8 @@ struct SDL_Surface;
 // the renderer's output size in pixels, which on high-density displays is
 // larger than the window's size in points. F11 switches between the window
 // and the whole screen. The window is shown with its first frame, so it
-// never appears black or bare.
+// never appears black or bare. While it is minimised or away from the focus
+// the game is paused and the loop sleeps until the window's next event.
 class WindowBackend : public Backend {
   public:
     // Starts SDL's video; false when there is no display to open a window on.
@@ -53,6 +54,9 @@ class WindowBackend : public Backend {
   private:
     WindowBackend(World& world, SDL_Window* window, SDL_Renderer* renderer, bool rasterize);
     void PollEvents();
+    // Follows a change of the window: shown again, minimised, focus.
+    void FollowWindow(uint8_t change);
+    void WaitWhilePaused();
     void UpdateScreenSize();
     void ToggleFullscreen();
     // Makes the rasterizer's frame: the window's surface at its size now.
