@@ -1,18 +1,22 @@
-# `cmake --install`: the program in bin/, its data in share/lettertrain/ (the
-# pictures and data of assets/ with the sounds the build made, one folder of
-# the same layout), and what a desktop needs to list the game in its menus:
-# a desktop entry, icons, AppStream metainfo and a man page.
+# `cmake --install`: the program in games/, its data in share/lettertrain/
+# (the pictures and data of assets/ with the sounds the build made, one
+# folder of the same layout), and what a desktop needs to list the game in
+# its menus: a desktop entry, icons, AppStream metainfo with its screenshots,
+# and a man page. Two install components: `game` (the program and the desktop
+# files) and `data` (the data folder, the same on every architecture); they
+# become the packages lettertrain and lettertrain-data (Package.cmake).
 set(APP_ID org.lettertrain.game)
 set(DIST_DIR ${PROJECT_SOURCE_DIR}/dist)
 
-install(TARGETS lettertrain RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The leaderboard service (service/) has a package of its own, made by
-# service/packaging/build-deb.sh: the game's package carries the game alone.
+lettertrain_install_program(lettertrain game ${LETTERTRAIN_PROGRAM_DIR})
+# The leaderboard service (src/service) has no install rule on purpose: it is
+# a server that a family, school or host runs from its own build, and the
+# game's package carries the game alone.
 # The avatars' parts list is the input of their maker, not read by the game.
 install(DIRECTORY ${ASSET_DIR}/art ${ASSET_DIR}/avatars ${ASSET_DIR}/data
-  DESTINATION ${INSTALLED_DATA_DIR}
+  DESTINATION ${INSTALLED_DATA_DIR} COMPONENT data
   PATTERN parts.json EXCLUDE)
-install(DIRECTORY ${GENERATED_ASSET_DIR}/ DESTINATION ${INSTALLED_DATA_DIR})
+install(DIRECTORY ${GENERATED_ASSET_DIR}/ DESTINATION ${INSTALLED_DATA_DIR} COMPONENT data)
 
 # The icon: the SVG, and PNGs of it at the sizes menus and docks ask for.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -28,9 +32,19 @@ foreach(size 48 64 128 256)
     COMMENT "Drawing the ${size}x${size} icon"
     VERBATIM)
   list(APPEND ICON_PNGS ${png})
-  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    COMPONENT game)
 endforeach()
-install(FILES ${ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  COMPONENT game)
+# The window's own icon is painted by the game from a copy among its pictures.
+set(WINDOW_ICON ${GENERATED_ASSET_DIR}/art/icon.svg)
+add_custom_command(
+  OUTPUT ${WINDOW_ICON}
+  COMMAND ${CMAKE_COMMAND} -E copy ${ICON_SVG} ${WINDOW_ICON}
+  DEPENDS ${ICON_SVG}
+  COMMENT "Copying the icon among the game's pictures"
+  VERBATIM)
 
 # Debian wants man pages compressed, reproducibly (no name or time inside).
 configure_file(${DIST_DIR}/lettertrain.6.in ${CMAKE_BINARY_DIR}/lettertrain.6 @ONLY)
@@ -40,35 +54,44 @@ add_custom_command(
   COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/lettertrain.6 > ${MAN_PAGE}
   DEPENDS ${CMAKE_BINARY_DIR}/lettertrain.6
   COMMENT "Compressing the man page")
-install(FILES ${MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 
-add_custom_target(desktop_files ALL DEPENDS ${ICON_PNGS} ${MAN_PAGE})
+# The metainfo's screenshots: the game's own pictures, played from a fresh
+# store by dist/screenshots.txt in the program this build made. AppStream
+# reads them at LETTERTRAIN_SCREENSHOT_URL; the package also installs them in
+# a folder beside the metainfo, laid out as that address, to publish there.
+set(LETTERTRAIN_SCREENSHOT_URL "${LETTERTRAIN_HOMEPAGE}screenshots/"
+  CACHE STRING "The address the metainfo's screenshots are published at, ending in /")
+set(SCREENSHOTS levels reading writing matching memory)
+set(SCREENSHOT_DIR ${CMAKE_BINARY_DIR}/screenshots)
+set(SCREENSHOT_FILES)
+foreach(shot IN LISTS SCREENSHOTS)
+  list(APPEND SCREENSHOT_FILES ${SCREENSHOT_DIR}/${shot}.png)
+endforeach()
+file(MAKE_DIRECTORY ${SCREENSHOT_DIR})
+add_custom_command(
+  OUTPUT ${SCREENSHOT_FILES}
+  COMMAND ${CMAKE_COMMAND} -E rm -f store.sqlite
+  COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
+          $<TARGET_FILE:lettertrain> --headless --seed 3 --size 1280x720 --leaderboard off
+          --store store.sqlite --run ${DIST_DIR}/screenshots.txt
+  COMMAND ${CMAKE_COMMAND} -E rm -f store.sqlite
+  WORKING_DIRECTORY ${SCREENSHOT_DIR}
+  DEPENDS lettertrain generated_assets ${DIST_DIR}/screenshots.txt
+  COMMENT "Playing the game for the metainfo's screenshots"
+  VERBATIM)
+install(FILES ${SCREENSHOT_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo/${APP_ID}
+  COMPONENT game)
+
+add_custom_target(desktop_files ALL
+  DEPENDS ${ICON_PNGS} ${WINDOW_ICON} ${MAN_PAGE} ${SCREENSHOT_FILES} ${DEBIAN_CHANGELOG})
 
 configure_file(${DIST_DIR}/${APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/${APP_ID}.metainfo.xml
   @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${DIST_DIR}/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+  COMPONENT game)
+install(FILES ${DIST_DIR}/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+  COMPONENT game)
 
-# `make package`: a Debian package of the install above, lettertrain_VERSION_amd64.deb.
-# Its library dependencies are computed by dpkg-shlibdeps from the program;
-# the font is a file, not a library, so it is named here.
-# Packaging builds only what it installs (make package builds those
-# targets), not the tests and tools of the whole tree.
-set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME lettertrain)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Letter Train developers <lettertrain@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "alphabet game for young children")
-set(CPACK_PACKAGE_DESCRIPTION "A touch-screen game in which children of 4 to 6 learn the 26 letters,
-capital and small: they cut falling letters, trace them, match cards
-and find pairs, along a train of levels.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl and SDL_mixer are loaded at run time, so the shared library
-# dependencies found in the program leave them out.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, libcurl4, libsdl2-mixer-2.0-0")
-include(CPack)
+lettertrain_package_docs(game lettertrain)
+lettertrain_package_docs(data lettertrain-data)

@@ -20,12 +20,13 @@ packages=(
 )
 # The tests and benchmarks, the style checks, the leaderboard service (Boost,
 # libpqxx, and a PostgreSQL server the tests start by themselves), the load
-# tool and the checks of the Debian package.
+# tool, the checks of the Debian package and a virtual display for the
+# window's test.
 test_packages=(
   git clang clang-format clang-tidy curl
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libboost-dev libpqxx-dev postgresql wrk
-  dpkg-dev appstream desktop-file-utils lintian systemd groff-base
+  dpkg-dev appstream desktop-file-utils lintian systemd groff-base xvfb x11-utils
 )
 # The speech recognizer the voice check listens with; nothing else needs it.
 voice_check_packages=(pocketsphinx pocketsphinx-en-us)

@@ -42,7 +42,8 @@ std::vector<SkeletonData::Key> ReadKeys(const DataField& list, size_t values,
         const DataField item = list[i];
         const size_t size = item.Raw()->is_array() ? item.Raw()->size() : 0;
         if (size != values + 1 && size != values + 2) {
-            item.Fault("is not [time, " + std::to_string(values) + " value(s), optional curve]");
+            item.Fault("is not [time, " + std::to_string(values) +
+                       " values, a curve name or none]");
             continue;
         }
         SkeletonData::Key key;
