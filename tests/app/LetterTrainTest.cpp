@@ -20,6 +20,7 @@
 #include <sqlite3.h>
 
 #include "app/ProgramTest.h"
+#include "engine/run/KeptSettings.h"
 #include "engine/store/Store.h"
 
 namespace {
@@ -318,7 +319,8 @@ TEST_F(LetterTrainTest, FullscreenAndMuteAreKeptInTheStoreFromRunToRun) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.options;
-        args.insert(args.end(), {"-v", "--seconds", "0.2"});
+        // At one size: the place a window was left at is another test's.
+        args.insert(args.end(), {"-v", "--seconds", "0.2", "--size", "1280x720"});
         std::string trace;
         for (const std::string& a : args)
             trace += a + " ";
@@ -377,9 +379,10 @@ TEST_F(LetterTrainTest, TheDebugLevelFollowsScenesAndRoutines) {
 TEST_F(LetterTrainTest, F11SwitchesFullScreenAndTheNextRunKeepsIt) {
     std::ofstream(folder / "on.txt") << "wait 0.2\nkey f11\nwait 0.1\nexpect-store Fullscreen 1\n";
     std::ofstream(folder / "off.txt") << "wait 0.2\nkey f11\nwait 0.1\nexpect-store Fullscreen 0\n";
-    const Outcome on = Run({"--run", "on.txt"}, dummyDevices);
+    // At one size: the place a window was left at is another test's.
+    const Outcome on = Run({"--run", "on.txt", "--size", "1280x720"}, dummyDevices);
     ASSERT_EQ(on.code, 0) << on.out << on.err;
-    const Outcome next = Run({"-v", "--run", "off.txt"}, dummyDevices);
+    const Outcome next = Run({"-v", "--run", "off.txt", "--size", "1280x720"}, dummyDevices);
     ASSERT_EQ(next.code, 0) << next.out << next.err;
     EXPECT_NE(next.err.find("A window of 1280x720, on the whole screen\n"), std::string::npos)
         << next.err;
@@ -482,6 +485,43 @@ TEST_F(LetterTrainTest, LevelsAreListedAndOpenedDirectlyInBeginnerMode) {
         for (const char* progress : {"LevelList", "ReadCap", "ReadSmall"})
             EXPECT_EQ(store.GetInt(progress, -1), 0) << progress;
     }
+}
+
+// A window opens as large and where the last one was left, moved onto the
+// displays there are now; --size opens it at that size instead.
+TEST_F(LetterTrainTest, AWindowOpensWhereTheLastOneWasLeftWithinTheDisplays) {
+    const std::string store = (folder / "store.sqlite").string();
+    const auto keep = [&](const WindowPlace& place) {
+        Store kept;
+        ASSERT_TRUE(kept.Open(store));
+        KeptSettings::KeepWindow(kept, place);
+    };
+    const auto kept = [&] {
+        Store opened;
+        opened.Open(store);
+        return KeptSettings::KeptWindow(opened);
+    };
+    const std::vector<std::string> windowed = {"-w", "-v", "--seconds", "0.2"};
+
+    keep({60, 40, 800, 500});
+    Outcome run = Run(windowed, dummyDevices);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find("A window of 800x500\n"), std::string::npos) << run.err;
+    EXPECT_EQ(kept(), (WindowPlace{60, 40, 800, 500})) << "left where it was";
+
+    keep({9000, 9000, 800, 500}); // on a display that is gone
+    run = Run(windowed, dummyDevices);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::optional<WindowPlace> moved = kept();
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved->x >= 0 && moved->x < 9000 && moved->y >= 0 && moved->y < 9000)
+        << moved->x << ", " << moved->y;
+    EXPECT_EQ(moved->width, 800);
+
+    std::vector<std::string> sized = windowed;
+    sized.insert(sized.end(), {"--size", "640x400"});
+    run = Run(sized, dummyDevices);
+    EXPECT_NE(run.err.find("A window of 640x400\n"), std::string::npos) << run.err;
 }
 
 } // namespace

@@ -130,7 +130,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 wrong("a number of seconds, 0 or more");
         } else if (option == "--size") {
             if (!takeValue()) break;
-            if (!ParseSize(value, line.run.width, line.run.height))
+            if (ParseSize(value, line.run.width, line.run.height))
+                line.run.sizeGiven = true;
+            else
                 wrong("WIDTHxHEIGHT in pixels such as 1280x720");
         } else if (option == "--dpi") {
             float dpi = 0;

@@ -1,5 +1,7 @@
 #include "engine/run/KeptSettings.h"
 
+#include <iterator>
+
 #include "engine/store/Store.h"
 
 RunSettings KeptSettings::Settle(const RunSettings& asked, Store& store) {
@@ -15,4 +17,21 @@ RunSettings KeptSettings::Settle(const RunSettings& asked, Store& store) {
 
 void KeptSettings::KeepFullscreen(Store& store, bool fullscreen) {
     store.SetInt(fullscreenKey, fullscreen ? 1 : 0);
+}
+
+namespace {
+const char* const windowKeys[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight"};
+} // namespace
+
+std::optional<WindowPlace> KeptSettings::KeptWindow(const Store& store) {
+    for (const char* key : windowKeys)
+        if (store.TypeOf(key) != "int") return std::nullopt;
+    return WindowPlace{store.GetInt(windowKeys[0]), store.GetInt(windowKeys[1]),
+                       store.GetInt(windowKeys[2]), store.GetInt(windowKeys[3])};
+}
+
+void KeptSettings::KeepWindow(Store& store, const WindowPlace& place) {
+    const int values[] = {place.x, place.y, place.width, place.height};
+    for (size_t i = 0; i < std::size(values); ++i)
+        store.SetInt(windowKeys[i], values[i]);
 }

@@ -57,14 +57,21 @@ std::unique_ptr<Backend> MakeBackend(World& world, const RunSettings& settings) 
         Screen::dpi = settings.dpi.value_or(Screen::defaultDpi);
         return std::make_unique<HeadlessBackend>(world, settings.width, settings.height);
     }
+    // Where the last window was left, unless --size asks for a size.
+    const std::optional<WindowPlace> kept =
+        settings.sizeGiven ? std::nullopt : KeptSettings::KeptWindow(Application::Prefs());
     auto window = WindowBackend::Open(world, settings.width, settings.height,
                                       settings.display == DisplayMode::Fullscreen,
-                                      settings.hideCursor, settings.renderer);
+                                      settings.hideCursor, settings.renderer, kept);
     if (window && settings.dpi) window->GiveDpi(*settings.dpi);
-    if (window)
+    if (window) {
         window->onFullscreenChange = [](bool on) {
             KeptSettings::KeepFullscreen(Application::Prefs(), on);
         };
+        window->onClose = [](const WindowPlace& place) {
+            KeptSettings::KeepWindow(Application::Prefs(), place);
+        };
+    }
     return window;
 }
 

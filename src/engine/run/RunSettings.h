@@ -13,6 +13,7 @@ struct RunSettings {
     int width = 1280; // window or offscreen frame, in pixels
     int height = 720;
     std::optional<float> dpi;      // screen density; otherwise the display's own
+    bool sizeGiven = false;        // --size: a window opens at it, not as it was left
     std::optional<double> seconds; // end after this much game time
     std::string script;            // scenario script to play, if any
     std::optional<uint32_t> seed;  // random seed; a random one otherwise

@@ -6,10 +6,13 @@
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SvgPicture.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlTextInput.h"
@@ -18,6 +21,20 @@ namespace {
 constexpr double maxFrameTime = 0.1;         // a stall must not make the game jump
 constexpr double targetFrameTime = 1.0 / 60; // the pace kept
 constexpr int pausedWaitMs = 100;            // the longest sleep of a paused frame
+// The window's icon, one of the game's pictures, and the size it is painted at.
+constexpr const char* iconFile = "art/icon.svg";
+constexpr int iconSize = 128;
+
+// The parts of the displays that windows may use (without task bars), the
+// main display first.
+std::vector<WindowPlace> UsableDisplays() {
+    std::vector<WindowPlace> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
 
 // The video drivers to try when none is asked for. Without a display SDL
 // would fall back to drivers that show nothing (offscreen, dummy, evdev), so
@@ -97,16 +114,24 @@ bool WindowBackend::VideoAvailable() {
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(World& world, int width, int height,
                                                    bool fullscreen, bool hideCursor,
-                                                   RendererChoice choice) {
+                                                   RendererChoice choice,
+                                                   std::optional<WindowPlace> kept) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Hidden until its first picture is drawn, so no bare window shows.
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow("Letter Train", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (kept) {
+        const WindowPlace fitted = WindowPlace::Fit(*kept, UsableDisplays());
+        x = fitted.x;
+        y = fitted.y;
+        width = fitted.width;
+        height = fitted.height;
+    }
+    SDL_Window* window = SDL_CreateWindow("Letter Train", x, y, width, height, flags);
     if (!window) {
-        Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
+        Log::Error(std::string("No window could open: ") + SDL_GetError());
         return nullptr;
     }
     // Without a GPU an accelerated renderer is OpenGL on a software
@@ -165,9 +190,11 @@ WindowBackend::WindowBackend(World& world_, SDL_Window* window_, SDL_Renderer* r
       lastCounter(SDL_GetPerformanceCounter()) {
     if (!rasterize) graphics = std::make_unique<Graphics>(renderer);
     UpdateScreenSize();
+    TrackPlace();
 }
 
 WindowBackend::~WindowBackend() {
+    if (onClose && windowed.width > 0) onClose(windowed);
     ReleaseFrame();
     graphics.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -201,6 +228,7 @@ void WindowBackend::Present() {
         SDL_ShowWindow(window);
         shown = true;
         showWhole = true;
+        ShowIcon(); // after the first picture, which does not wait for it
     }
     if (!rasterize) {
         SDL_RenderPresent(renderer);
@@ -297,8 +325,31 @@ void WindowBackend::PollEvents() {
     }
 }
 
+void WindowBackend::TrackPlace() {
+    if (SDL_GetWindowFlags(window) &
+        (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+}
+
+void WindowBackend::ShowIcon() {
+    const std::string file = Assets::Path(iconFile);
+    SDL_Surface* icon = SvgPicture::Paint(file, iconSize, iconSize);
+    if (!icon) {
+        Log::Warn("The window has no icon: " + file + " cannot be read");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 void WindowBackend::FollowWindow(uint8_t change) {
     switch (change) {
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        TrackPlace();
+        break;
     case SDL_WINDOWEVENT_EXPOSED:
         showWhole = true; // uncovered: the display may have lost what it showed
         break;

@@ -2,11 +2,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/Graphics.h"
+#include "engine/run/WindowPlace.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -24,13 +26,15 @@ class WindowBackend : public Backend {
   public:
     // Starts SDL's video; false when there is no display to open a window on.
     static bool VideoAvailable();
-    // Opens a window of width x height points, or full screen, with or
-    // without the mouse pointer, drawn as `choice` says (the way taken goes
-    // in the log at info level); null (with a logged reason) when neither
-    // window nor renderer can be made.
+    // Opens a window of width x height points in the middle of the screen
+    // (or at a `kept` place, made to fit the displays there are now), or
+    // full screen, with or without the mouse pointer, drawn as `choice` says
+    // (the way taken goes in the log at info level); null (with a logged
+    // reason) when neither window nor renderer can be made.
     static std::unique_ptr<WindowBackend> Open(World& world, int width, int height, bool fullscreen,
                                                bool hideCursor = false,
-                                               RendererChoice choice = RendererChoice::Auto);
+                                               RendererChoice choice = RendererChoice::Auto,
+                                               std::optional<WindowPlace> kept = {});
     // Whether an accelerated renderer draws on the CPU after all: SDL's
     // software renderer, or OpenGL on a software rasterizer (the GL renderer
     // string names llvmpipe, softpipe or a software rasterizer).
@@ -45,6 +49,9 @@ class WindowBackend : public Backend {
     std::function<void(bool fullscreen)> onFullscreenChange;
     // Takes the screen's density as given instead of the display's report.
     void GiveDpi(float dpi);
+    // Told, as the window closes, where it last was as a window (neither
+    // full screen, maximised nor minimised), when it ever was one.
+    std::function<void(const WindowPlace& place)> onClose;
 
     float FrameTime() override;
     void Frame(float dt, const std::function<void()>& scripted) override;
@@ -57,6 +64,10 @@ class WindowBackend : public Backend {
     // Follows a change of the window: shown again, minimised, focus.
     void FollowWindow(uint8_t change);
     void WaitWhilePaused();
+    // Notes the window's place while it is a plain window.
+    void TrackPlace();
+    // Puts the game's icon on the window, for task bars and window lists.
+    void ShowIcon();
     void UpdateScreenSize();
     void ToggleFullscreen();
     // Makes the rasterizer's frame: the window's surface at its size now.
@@ -76,4 +87,5 @@ class WindowBackend : public Backend {
     bool shown = false;       // the window appears with its first picture
     uint64_t lastCounter = 0; // when the last frame began
     Vector2 pixelsPerPoint{1, 1};
+    WindowPlace windowed; // the last place as a plain window; 0 x 0 if none
 };
