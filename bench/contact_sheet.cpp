@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
@@ -75,7 +76,7 @@ bool FolderSheet(const std::string& folder, const std::vector<std::string>& file
 // Boy and girl side by side, plain, with a belt and the medal, and once more
 // with each joint marked; a line marks the ground under each.
 bool AvatarSheet(const std::string& out) {
-    std::ifstream file(Assets::Path("art/avatars/parts.json"));
+    std::ifstream file(AssetFolder::Path("art/avatars/parts.json"));
     const nlohmann::json parts = nlohmann::json::parse(file);
     struct Figure {
         std::string gender, costume;
@@ -124,12 +125,12 @@ bool AvatarSheet(const std::string& out) {
 int main(int argc, char** argv) {
     const fs::path out = argc > 1 ? argv[1] : "/tmp/art-sheets";
     fs::create_directories(out);
-    const fs::path art = Assets::Path("art");
+    const fs::path art = AssetFolder::Path("art");
     std::map<std::string, std::vector<std::string>> folders;
     for (const auto& entry : fs::recursive_directory_iterator(art))
         if (entry.path().extension() == ".svg")
             folders[fs::relative(entry.path().parent_path(), art).string()].push_back(
-                fs::relative(entry.path(), Assets::Path("")).string());
+                fs::relative(entry.path(), AssetFolder::Path("")).string());
     bool ok = true;
     for (auto& [folder, files] : folders) {
         std::sort(files.begin(), files.end());

@@ -7,7 +7,7 @@
 
 #include "app/Game.h"
 #include "app/LevelLaunch.h"
-#include "engine/core/Assets.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/core/DataFolder.h"
 #include "engine/run/Application.h"
 #include "engine/run/CommandLine.h"
@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
                      data.looked.c_str());
         return 1;
     }
-    Assets::SetRoot(data.root);
-    Assets::SetGeneratedRoot(data.generated);
+    AssetFolder::SetRoot(data.root);
+    AssetFolder::SetGeneratedRoot(data.generated);
     Log::SetLevel(line.logLevel);
     return Application::Run(line.run, Entry(level));
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Assets.h"
 #include "engine/core/DataFile.h"
 
@@ -24,7 +25,7 @@ std::shared_ptr<BeltsLevels> BeltsLevels::Load(const std::string& relativePath, 
 
         const std::string key = entry["belt"].String();
         const std::string costume = CostumePath(gender, key);
-        if (!key.empty() && std::filesystem::exists(Assets::Path(costume)))
+        if (!key.empty() && std::filesystem::exists(AssetFolder::Path(costume)))
             belt.materialTexture = Assets::LoadTexture(costume);
         else if (!key.empty())
             entry["belt"].Fault("names the missing picture " + costume);

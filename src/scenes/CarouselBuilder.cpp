@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Assets.h"
 #include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
@@ -116,7 +117,7 @@ CarousalAnimation* BuildCarousel(World& world, GameObject* parent, CarousalView*
 
 std::vector<float> LoadAlphabetSongIndex(const std::string& relativePath) {
     const std::vector<float> even(alphabetLength, evenLetterGap);
-    const std::string file = Assets::Path(relativePath);
+    const std::string file = AssetFolder::Path(relativePath);
     if (!std::filesystem::exists(file)) {
         Log::Warn("No letter song timings at " + file + "; the carousel turns every 0.5 s");
         return even;

@@ -10,6 +10,7 @@
 
 #include "core/Constants.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -78,7 +79,7 @@ TEST_F(BeltDataTest, TheAwardListNamesTheGeneratedBeltNames) {
     for (const nlohmann::json& file : files)
         if (file["group"] == "BeltNames") generated.insert(file["path"].get<std::string>());
     std::set<std::string> named;
-    const nlohmann::json entries = ReadJson(Assets::Path("data/belts.json"))["beltArray"];
+    const nlohmann::json entries = ReadJson(AssetFolder::Path("data/belts.json"))["beltArray"];
     for (const nlohmann::json& belt : entries)
         named.insert(belt["beltNameAudio"].get<std::string>());
     EXPECT_EQ(named, generated);

@@ -20,6 +20,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonPose.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Material.h"
 
@@ -81,7 +82,7 @@ TEST(AvatarData, EachAvatarHoldsEveryNameOfItsTablesAndIdle) {
 // order (the far arm's front copies aside). When the art moves a part, the
 // avatar files must follow it.
 TEST(AvatarData, SkeletonsFollowTheArtsPartsList) {
-    std::ifstream in(Assets::Path("art/avatars/parts.json"));
+    std::ifstream in(AssetFolder::Path("art/avatars/parts.json"));
     const auto parts = nlohmann::json::parse(in);
     for (const Avatar& avatar : avatars) {
         SCOPED_TRACE(avatar.file);

@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Assets.h"
+#include "engine/core/AssetFolder.h"
 #include "presentation/LoggedProblems.h"
 
 namespace {
@@ -86,7 +86,7 @@ TEST_F(SoundListTest, TheGameListHasTheGroupsInOrderAndTheLettersAToZ) {
     for (int i = 0; i < soundTypeCount; ++i)
         EXPECT_EQ(list->listOfGroups[i].name, SoundList::groupNames[i]);
 
-    const json file = ReadJson(Assets::Path("data/sounds.json"));
+    const json file = ReadJson(AssetFolder::Path("data/sounds.json"));
     const json& letters = file["listOfGroups"][int(SoundTypeList::AlphabetSound)]["clips"];
     ASSERT_EQ(letters.size(), 26u);
     for (int i = 0; i < 26; ++i)
@@ -119,7 +119,7 @@ TEST_F(SoundListTest, TheGameListNamesExactlyTheGeneratedSoundsOfEachGroup) {
     const json files = ReadJson(manifest)["files"];
     for (const json& file : files)
         generated[file["group"].get<std::string>()].insert(file["path"].get<std::string>());
-    const json list = ReadJson(Assets::Path("data/sounds.json"));
+    const json list = ReadJson(AssetFolder::Path("data/sounds.json"));
     for (int i = 0; i < soundTypeCount; ++i) {
         const json& clips = list["listOfGroups"][i]["clips"];
         EXPECT_EQ(std::set<std::string>(clips.begin(), clips.end()),

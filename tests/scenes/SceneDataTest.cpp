@@ -14,6 +14,7 @@
 #include "cards/MatchingBonusRoundManager.h"
 #include "cards/MatchingGame.h"
 #include "cards/RandomLetterGenerator.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
@@ -51,11 +52,11 @@ class EditedAssets {
             edit->second(document);
             std::ofstream(root / "data" / name) << document.dump(2);
         }
-        Assets::SetRoot(root.string());
+        AssetFolder::SetRoot(root.string());
     }
     ~EditedAssets() {
         Assets::Clear();
-        Assets::SetRoot(LETTERTRAIN_ASSET_DIR);
+        AssetFolder::SetRoot(LETTERTRAIN_ASSET_DIR);
         std::filesystem::remove_all(root);
     }
 

@@ -6,7 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SoundFileLength.h"
-#include "engine/core/Assets.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -44,7 +44,7 @@ Mix_Chunk* AudioClip::Chunk() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, bool streamed) {
-    const std::string full = Assets::Path(path);
+    const std::string full = AssetFolder::Path(path);
     auto [entry, added] = Cache().try_emplace(full + (streamed ? "@stream" : ""));
     if (!added) return entry->second;
 

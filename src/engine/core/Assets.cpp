@@ -11,14 +11,12 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SvgPicture.h"
 #include "engine/render/Font.h"
 
 namespace {
-std::string root = LETTERTRAIN_ASSET_DIR;
-// Voices, music and other files the build makes, in the same layout.
-std::string generatedRoot = LETTERTRAIN_GENERATED_ASSET_DIR;
 // Pictures in use, by file (and scale) and by letter: a picture is shared
 // while something draws it and released with the last scene that does.
 std::map<std::string, std::weak_ptr<Texture>> textures;
@@ -112,24 +110,6 @@ std::string Utf8(char32_t c) {
 }
 } // namespace
 
-std::string Assets::Path(const std::string& relative) {
-    const std::filesystem::path path(relative);
-    if (path.is_absolute()) return relative;
-    const std::filesystem::path source = std::filesystem::path(root) / path;
-    const std::filesystem::path generated = std::filesystem::path(generatedRoot) / path;
-    return !std::filesystem::exists(source) && std::filesystem::exists(generated)
-               ? generated.string()
-               : source.string();
-}
-
-void Assets::SetRoot(const std::string& directory) {
-    root = directory;
-}
-
-void Assets::SetGeneratedRoot(const std::string& directory) {
-    generatedRoot = directory;
-}
-
 std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, float svgScale) {
     const bool svg = IsSvg(relativePath);
     const float scale = svg && svgScale > 0 ? svgScale : 1;
@@ -137,7 +117,7 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, fl
     auto& cached = textures[key];
     if (auto loaded = cached.lock()) return loaded;
     std::shared_ptr<Texture> texture;
-    const std::string file = Path(relativePath);
+    const std::string file = AssetFolder::Path(relativePath);
     int w = 0, h = 0;
     if (svg && SvgPicture::DeclaredSize(file, w, h)) {
         // Painted on the paint queue while the scene goes on being built.
@@ -171,7 +151,7 @@ std::shared_ptr<Texture> Assets::LoadTexture(const std::string& relativePath, fl
 
 Vector2 Assets::PictureSize(const std::string& relativePath) {
     int w = 0, h = 0;
-    if (IsSvg(relativePath) && SvgPicture::DeclaredSize(Path(relativePath), w, h))
+    if (IsSvg(relativePath) && SvgPicture::DeclaredSize(AssetFolder::Path(relativePath), w, h))
         return {static_cast<float>(w), static_cast<float>(h)};
     const auto picture = LoadTexture(relativePath);
     return {static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};

@@ -5,22 +5,13 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
-// The game's pictures, loaded from the asset folder and shared while they
+// The game's pictures, loaded from the asset folder (AssetFolder) and shared while they
 // are in use; a picture nothing holds any more is released (with the scene
 // that drew it) and loaded again when next asked for. A
 // picture that is missing or unreadable logs one line naming it and is drawn
 // as a small magenta square instead, so a bad file never stops the game.
 class Assets {
   public:
-    // Full path of a file in the asset folder, or among the files the build
-    // made when only those have it; absolute paths are kept.
-    static std::string Path(const std::string& relative);
-    // Moves the asset folder (the checkout's assets/ by default).
-    static void SetRoot(const std::string& directory);
-    // Moves the folder of the files the build made (the build's generated/
-    // by default); installed, it is the asset folder itself.
-    static void SetGeneratedRoot(const std::string& directory);
-
     // A PNG or SVG picture. SVGs are drawn at svgScale times their own size
     // (each scale loaded once); the scale does nothing for other pictures.
     static std::shared_ptr<Texture> LoadTexture(const std::string& relativePath,

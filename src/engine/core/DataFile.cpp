@@ -5,7 +5,7 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/core/Assets.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -51,7 +51,7 @@ bool Unit(const nlohmann::json& value) {
 } // namespace
 
 DataFile::DataFile(std::string relativePath) : name(std::move(relativePath)) {
-    const std::string file = Assets::Path(name);
+    const std::string file = AssetFolder::Path(name);
     std::ifstream in(file);
     if (!in) {
         Report("Data file " + name + " is missing (looked for " + file + ")");

@@ -6,14 +6,14 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/Assets.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
 
 namespace {
 // The font file: one under assets/fonts/ wins over the system's Andika.
 std::string FontFile(bool bold) {
     const std::string name = bold ? "Andika-Bold.ttf" : "Andika-Regular.ttf";
-    const std::string own = Assets::Path("fonts/" + name);
+    const std::string own = AssetFolder::Path("fonts/" + name);
     if (std::filesystem::exists(own)) return own;
     return "/usr/share/fonts/truetype/andika/" + name;
 }

@@ -1,4 +1,5 @@
 #include "engine/core/Assets.h"
+#include "engine/core/AssetFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -24,7 +25,7 @@ class AssetsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::filesystem::create_directories(root);
-        Assets::SetRoot(root.string());
+        AssetFolder::SetRoot(root.string());
         Assets::Clear();
         auto green = Texture::Filled(4, 2, {0, 1, 0, 1});
         IMG_SavePNG(green->Surface(), (root / "green.png").c_str());
@@ -34,7 +35,7 @@ class AssetsTest : public ::testing::Test {
     void TearDown() override {
         Log::SetSink({});
         Assets::Clear();
-        Assets::SetRoot(LETTERTRAIN_ASSET_DIR);
+        AssetFolder::SetRoot(LETTERTRAIN_ASSET_DIR);
         std::filesystem::remove_all(root);
     }
 
@@ -44,8 +45,8 @@ class AssetsTest : public ::testing::Test {
 };
 
 TEST_F(AssetsTest, PathsResolveAgainstTheRoot) {
-    EXPECT_EQ(Assets::Path("art/x.svg"), (root / "art/x.svg").string());
-    EXPECT_EQ(Assets::Path("/elsewhere/y.png"), "/elsewhere/y.png");
+    EXPECT_EQ(AssetFolder::Path("art/x.svg"), (root / "art/x.svg").string());
+    EXPECT_EQ(AssetFolder::Path("/elsewhere/y.png"), "/elsewhere/y.png");
 }
 
 TEST_F(AssetsTest, EachPictureIsLoadedOnceAndShared) {
