@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/core/AssetFolder.h"
-#include "engine/core/Assets.h"
+#include "engine/render/Assets.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"

@@ -7,11 +7,11 @@
 
 #include <cmath>
 
-#include "engine/core/Assets.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"

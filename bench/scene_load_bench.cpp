@@ -7,9 +7,9 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Assets.h"
 #include "engine/run/Application.h"
 #include "engine/store/Store.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AssetFolder.h"
-#include "engine/core/Assets.h"
 #include "engine/core/DataFile.h"
+#include "engine/render/Assets.h"
 
 std::string BeltsLevels::CostumePath(Gender gender, const std::string& belt) {
     const char* avatar = gender == Gender::GIRL ? "girl" : "boy";

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Assets.h"
+#include "engine/render/Assets.h"
 
 namespace {
 char32_t Letter(bool capital, int index) {

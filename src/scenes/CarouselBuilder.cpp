@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "engine/core/AssetFolder.h"
-#include "engine/core/Assets.h"
 #include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Assets.h"
 #include "presentation/CarousalAnimation.h"
 #include "presentation/CarousalFace.h"
 #include "scenes/SceneKit.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Assets.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Assets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scenes/SceneKit.h"
 #include "writing/CharacterFillScript.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/Assets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/Assets.h"
 
 #include "../../tools/contact-sheet/AvatarLayout.h"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteShatter.h"
+#include "engine/render/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"

@@ -11,7 +11,7 @@
 #include "core/Constants.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/AssetFolder.h"
-#include "engine/core/Assets.h"
+#include "engine/render/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "menu/BeltHandler.h"

@@ -21,7 +21,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonPose.h"
 #include "engine/core/AssetFolder.h"
-#include "engine/core/Assets.h"
+#include "engine/render/Assets.h"
 #include "engine/render/Material.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Assets.h"
+#include "engine/render/Assets.h"
 #include "presentation/LoggedProblems.h"
 
 namespace {

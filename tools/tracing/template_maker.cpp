@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "engine/render/Assets.h"
 #include "writing/TracingTemplates.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../contact-sheet/Sheet.h"
-#include "engine/core/Assets.h"
+#include "engine/render/Assets.h"
 #include "writing/TracingTemplates.h"
 
 namespace {

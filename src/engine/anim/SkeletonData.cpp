@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Assets.h"
 #include "engine/core/DataFile.h"
+#include "engine/render/Assets.h"
 
 namespace {
 

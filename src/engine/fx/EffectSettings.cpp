@@ -1,9 +1,9 @@
 #include "engine/fx/EffectSettings.h"
 
-#include "engine/core/Assets.h"
 #include "engine/core/DataFile.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteShatter.h"
+#include "engine/render/Assets.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace {

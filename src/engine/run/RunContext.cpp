@@ -4,7 +4,6 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,6 +13,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/sdl/WindowBackend.h"
+#include "engine/render/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/run/Application.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Assets.h"
+#include "engine/render/Assets.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

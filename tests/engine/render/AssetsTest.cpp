@@ -1,4 +1,4 @@
-#include "engine/core/Assets.h"
+#include "engine/render/Assets.h"
 #include "engine/core/AssetFolder.h"
 
 #include <SDL.h>

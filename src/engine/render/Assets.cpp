@@ -1,4 +1,4 @@
-#include "engine/core/Assets.h"
+#include "engine/render/Assets.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,8 +13,8 @@
 
 #include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
-#include "engine/core/SvgPicture.h"
 #include "engine/render/Font.h"
+#include "engine/render/SvgPicture.h"
 
 namespace {
 // Pictures in use, by file (and scale) and by letter: a picture is shared

@@ -1,4 +1,4 @@
-#include "engine/core/SvgPicture.h"
+#include "engine/render/SvgPicture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
