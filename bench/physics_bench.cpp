@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
@@ -50,7 +51,7 @@ void BM_StepWith200MovingTriggers(benchmark::State& state) {
             Vector3& p = t->localPosition;
             p.x = p.x + speed < rowLength ? p.x + speed : p.x + speed - rowLength;
         }
-        world.Physics().Step(0.02f);
+        Physics2D::Of(world).Step(0.02f);
         ++steps;
     }
     state.counters["entersPerStep"] = static_cast<double>(enters) / static_cast<double>(steps);

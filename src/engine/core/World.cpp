@@ -12,11 +12,11 @@ namespace {
 constexpr double fixedTolerance = 1e-7;
 } // namespace
 
-World::World() : physics(std::make_unique<Physics2D>()) {}
+World::World() = default;
 
 World::~World() {
     // The run ends: every object is disabled and destroyed with its hooks,
-    // while the physics world its colliders unregister from still exists.
+    // while the services they unregister from (the physics world) still exist.
     std::vector<GameObject*> all;
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         all.push_back(it->get());
@@ -25,7 +25,7 @@ World::~World() {
     while (!roots.empty())
         DestroyNow(roots.back().get());
     tasks.clear();
-    physics.reset();
+    services.clear();
 }
 
 namespace {
@@ -219,7 +219,8 @@ void World::Frame(float deltaTime) {
     while (fixedAccumulator + fixedTolerance >= Time::fixedDeltaTime) {
         fixedAccumulator -= Time::fixedDeltaTime;
         ForEachLive([](Component* c) { c->FixedUpdate(); });
-        physics->Step(Time::fixedDeltaTime);
+        for (size_t i = 0; i < services.size(); ++i) // a step may make another service
+            services[i]->FixedStep(Time::fixedDeltaTime);
     }
     RunStarts();
     ForEachLive([](Component* c) { c->Update(); });

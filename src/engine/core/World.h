@@ -8,18 +8,26 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
-#include "engine/physics/Physics2D.h"
 
 // A builder that fills a freshly made root object: a template ("prefab").
 using Template = std::function<void(GameObject& root)>;
 // A builder that creates the objects of a scene.
 using SceneBuilder = std::function<void(World& world)>;
 
+// A part of a world that a room above core keeps for it (the physics world):
+// made on first use, stepped after FixedUpdate on every fixed step, and
+// destroyed after the world's objects, which may still use it while they go.
+class WorldService {
+  public:
+    virtual ~WorldService() = default;
+    virtual void FixedStep(float deltaTime) = 0;
+};
+
 // Everything that exists in a run: the object tree, the running routines, the
-// physics world and the scene registry. One frame is Frame(dt): the frame
-// services (HTTP replies), starts, fixed steps (FixedUpdate, physics, trigger
-// contacts), Update, routines, LateUpdate, then the deferred destructions and
-// a queued scene load.
+// world's services and the scene registry. One frame is Frame(dt): the frame
+// services (HTTP replies), starts, fixed steps (FixedUpdate, then the world's
+// services: physics and its trigger contacts), Update, routines, LateUpdate,
+// then the deferred destructions and a queued scene load.
 class World {
   public:
     World();
@@ -64,7 +72,8 @@ class World {
     using FrameService = void (*)();
     static void AddFrameService(FrameService service);
 
-    Physics2D& Physics() { return *physics; }
+    // The world's service of type S (a WorldService), made on first use.
+    template <class S> S& Service();
 
     // Routine bookkeeping for Component.
     RoutineHandle StartRoutine(Component* owner, Routine routine);
@@ -124,5 +133,12 @@ class World {
     std::string activeScene;
     std::string queuedScene;
 
-    std::unique_ptr<Physics2D> physics;
+    std::vector<std::unique_ptr<WorldService>> services; // in the order they were made
 };
+
+template <class S> S& World::Service() {
+    for (const auto& service : services)
+        if (auto* found = dynamic_cast<S*>(service.get())) return *found;
+    services.push_back(std::make_unique<S>());
+    return static_cast<S&>(*services.back());
+}

@@ -32,7 +32,7 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::OnEnable() {
-    if (!physics) world().Physics().Register(*this);
+    if (!physics) Physics2D::Of(world()).Register(*this);
     body->SetEnabled(true); // a new contact, and so a new enter, with whatever overlaps now
     Sync();
 }

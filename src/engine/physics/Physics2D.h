@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 
 class Collider2D;
 class b2World;
@@ -20,16 +21,20 @@ class b2World;
 // and only objects with a Rigidbody2D get dynamic bodies: two colliders on
 // objects without a Rigidbody2D never touch, triggers or not. Colliders on the
 // same object never touch each other.
-class Physics2D {
+class Physics2D : public WorldService {
   public:
+    // The physics world of `world`, made when its first collider is enabled.
+    static Physics2D& Of(World& world) { return world.Service<Physics2D>(); }
+
     Physics2D();
-    ~Physics2D();
+    ~Physics2D() override;
     Physics2D(const Physics2D&) = delete;
     Physics2D& operator=(const Physics2D&) = delete;
 
     // Syncs the bodies, updates the contacts and delivers the enters. The
     // length of the step does not matter: physics moves nothing.
     void Step(float dt);
+    void FixedStep(float deltaTime) override { Step(deltaTime); }
 
     // The first enabled collider, in the order they were first enabled, whose
     // shape contains the point; nullptr if none does. Sees the transforms as

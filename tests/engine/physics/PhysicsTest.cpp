@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
@@ -289,7 +290,7 @@ TEST_F(PhysicsTest, OverlapPointFindsTheFirstEnabledColliderWhereItIsNow) {
     ball->transform.localPosition = {1, 0};
     auto* circle = ball->AddComponent<CircleCollider2D>(); // x 0.5..1.5
 
-    Physics2D& physics = world.Physics();
+    Physics2D& physics = Physics2D::Of(world);
     EXPECT_EQ(physics.OverlapPoint({0, 0.9f}), box);
     EXPECT_EQ(physics.OverlapPoint({0.75f, 0}), box) << "in both: the first enabled";
     EXPECT_EQ(physics.OverlapPoint({1.25f, 0}), circle);
