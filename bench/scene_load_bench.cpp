@@ -10,13 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Assets.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 
 namespace {
 
 void LoadScene(benchmark::State& state, const char* scene) {
-    Application::Prefs().Open(":memory:");
+    Store::Shared().Open(":memory:");
     Audio::Open(false);
     for (auto _ : state) {
         state.PauseTiming();
@@ -27,7 +26,7 @@ void LoadScene(benchmark::State& state, const char* scene) {
         SkeletonData::Clear();
         {
             World world;
-            Game::RegisterScenes(world);
+            Game::RegisterScenes(world, {});
             state.ResumeTiming();
             world.LoadSceneNow(scene);
             world.Frame(1.0f / 60);
@@ -37,7 +36,7 @@ void LoadScene(benchmark::State& state, const char* scene) {
         state.ResumeTiming();
     }
     Audio::Close();
-    Application::Prefs().Close();
+    Store::Shared().Close();
 }
 
 void BM_LoadMainMenu(benchmark::State& state) {

@@ -6,7 +6,7 @@
 #include "core/ModuleHandler.h"
 #include "core/checkMode.h"
 #include "engine/core/World.h"
-#include "engine/run/Application.h"
+#include "engine/store/Store.h"
 #include "parent/ChildProfiles.h"
 #include "scenes/MatchingScene.h"
 #include "scenes/MemoryScene.h"
@@ -16,17 +16,20 @@
 
 namespace Game {
 
-void RegisterScenes(World& world) {
-    world.RegisterScene(Constants::mainScene, BuildNewUIScene);
+void RegisterScenes(World& world, const RunSettings& settings) {
+    // The menu logs in to the leaderboard the command line names, if it does.
+    world.RegisterScene(Constants::mainScene, [leaderboard = settings.leaderboard](World& w) {
+        BuildNewUIScene(w, leaderboard);
+    });
     world.RegisterScene(Constants::learningScene, BuildReadingScene);
     world.RegisterScene(Constants::bonusRoundMatchMakingScene, BuildMatchingScene);
     world.RegisterScene(Constants::writingScene, BuildWritingScene);
     world.RegisterScene(Constants::bonusRoundMemoryScene, BuildMemoryScene);
 }
 
-void OpenRun(World& world) {
-    ChildProfiles::Use(Application::Prefs());
-    RegisterScenes(world);
+void OpenRun(World& world, const RunSettings& settings) {
+    ChildProfiles::Use(Store::Shared());
+    RegisterScenes(world, settings);
 }
 
 const char* FirstScene() {
@@ -35,7 +38,7 @@ const char* FirstScene() {
 
 bool HasScene(const std::string& name) {
     World probe; // registering only records the builders
-    RegisterScenes(probe);
+    RegisterScenes(probe, {});
     return probe.HasScene(name);
 }
 

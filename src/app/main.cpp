@@ -44,8 +44,8 @@ GameEntry Entry(const LevelLaunch::Level* level) {
     GameEntry entry = Game::Entry();
     if (level) {
         entry.firstScene = level->scene;
-        entry.registerScenes = [level](World& world) {
-            Game::OpenRun(world);
+        entry.registerScenes = [level](World& world, const RunSettings& settings) {
+            Game::OpenRun(world, settings);
             LevelLaunch::Prepare(world, *level);
         };
     }

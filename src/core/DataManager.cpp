@@ -1,11 +1,10 @@
 #include "core/DataManager.h"
 
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 
 int DataManager::TestVar() const {
-    return Application::Prefs().GetInt("TestVar", 0);
+    return Store::Shared().GetInt("TestVar", 0);
 }
 void DataManager::TestVar(int value) {
-    Application::Prefs().SetInt("TestVar", value);
+    Store::Shared().SetInt("TestVar", value);
 }

@@ -1,8 +1,7 @@
 #include "core/PlayerPRef.h"
 
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 
 void PlayerPRef::DeleteAllPrefs() {
-    Application::Prefs().DeleteAll();
+    Store::Shared().DeleteAll();
 }

@@ -7,7 +7,7 @@
 #include "core/UIDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/run/Application.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 #include "leaderboard/APIManager.h"
 #include "parent/ProgressHistory.h"
@@ -65,7 +65,7 @@ void ScoreManager::SaveData() {
     row.score = scoreTime;
     row.wrongTries = wrongActions;
     row.seconds = playedSeconds;
-    ProgressHistory::Append(Application::Prefs(), "", row);
+    ProgressHistory::Append(Store::Shared(), "", row);
     letter.clear();
     missedLetters.clear();
     wrongActions = 0;

@@ -7,14 +7,13 @@
 #include "core/Constants.h"
 #include "core/GameSubscriptionStatus.h"
 #include "engine/core/Log.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "parent/ChildProfiles.h"
 
 namespace {
 
 Store& Prefs() {
-    return Application::Prefs();
+    return Store::Shared();
 }
 
 std::string Written(float value) {

@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceIdentifier.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "parent/ChildProfiles.h"
 
@@ -38,8 +37,8 @@ std::string APIManager::DeviceId() {
     // the device's identifier (and so the ranking it had), the others add
     // their place to it.
     const std::string device =
-        DeviceIdentifier::ForApplication(applicationKey, Application::Prefs(), deviceIdKey);
-    const int child = ChildProfiles::Active(Application::Prefs());
+        DeviceIdentifier::ForApplication(applicationKey, Store::Shared(), deviceIdKey);
+    const int child = ChildProfiles::Active(Store::Shared());
     return child == 1 ? device : device + "-" + std::to_string(child);
 }
 
@@ -92,7 +91,7 @@ void APIManager::Login(std::function<void(const LoginMessage&)> callback,
 
 void APIManager::UpdateScore(std::function<void(const UpdateMessage&)> callback, int levelValue,
                              float scoreValue) {
-    const std::string userId = Application::Prefs().GetString(UIDataManager::userId, "");
+    const std::string userId = Store::Shared().GetString(UIDataManager::userId, "");
     if (userId.empty()) return;
     Send<UpdateMessage>(updateURL,
                         {{userIDString, userId},

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "menu/BeltHandler.h"
@@ -15,11 +14,11 @@ const std::string levelIndexKey = "LevelIndex";
 }
 
 int BeltManager::levelIndexPref() {
-    return Application::Prefs().GetInt(levelIndexKey, 0);
+    return Store::Shared().GetInt(levelIndexKey, 0);
 }
 
 void BeltManager::levelIndexPref(int value) {
-    Application::Prefs().SetInt(levelIndexKey, value);
+    Store::Shared().SetInt(levelIndexKey, value);
 }
 
 void BeltManager::OnEnable() {

@@ -15,7 +15,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/ColorGrading.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -161,7 +160,7 @@ void UIMainUIManager::ShowAvatarDecorations() {
 
 void UIMainUIManager::SetUserId(const std::string& userId) {
     GameSubscriptionStatus::Shared().userId = userId;
-    Application::Prefs().SetString(UIDataManager::userId, userId);
+    Store::Shared().SetString(UIDataManager::userId, userId);
 }
 
 Routine UIMainUIManager::StartSequence() {

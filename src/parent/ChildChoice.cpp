@@ -1,7 +1,6 @@
 #include "parent/ChildChoice.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -9,11 +8,11 @@
 #include "parent/ChildProfiles.h"
 
 bool ChildChoice::Needed() {
-    return ChildProfiles::List(Application::Prefs()).size() > 1;
+    return ChildProfiles::List(Store::Shared()).size() > 1;
 }
 
 void ChildChoice::Ask() {
-    const auto children = ChildProfiles::List(Application::Prefs());
+    const auto children = ChildProfiles::List(Store::Shared());
     // The faces share the width, centred.
     constexpr float pitch = 230;
     const float first = -pitch * static_cast<float>(children.size() - 1) / 2;
@@ -32,8 +31,8 @@ bool ChildChoice::Asking() const {
 }
 
 void ChildChoice::OnPick(size_t index) {
-    const auto children = ChildProfiles::List(Application::Prefs());
+    const auto children = ChildProfiles::List(Store::Shared());
     if (index >= children.size()) return;
-    ChildProfiles::Select(Application::Prefs(), children[index].place);
+    ChildProfiles::Select(Store::Shared(), children[index].place);
     gameObject->SetActive(false);
 }

@@ -5,7 +5,6 @@
 #include "core/GameSubscriptionStatus.h"
 #include "core/UIDataManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,7 +21,7 @@ constexpr Color pickedRow = Color::Hex(0xdbe9ff);
 constexpr Color plainRow = Color::Hex(0xffffff);
 
 Store& Prefs() {
-    return Application::Prefs();
+    return Store::Shared();
 }
 
 std::vector<ChildProfiles::Child> Children() {

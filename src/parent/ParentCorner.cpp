@@ -6,7 +6,7 @@
 #include "core/Constants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/run/Application.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -48,7 +48,7 @@ void ParentCorner::ShowPage(size_t index) {
 void ParentCorner::WriteReport() {
     const auto now = static_cast<int64_t>(std::time(nullptr));
     const std::string folder = ProgressReport::DefaultFolder(now);
-    const ProgressReport::Result result = ProgressReport::Write(Application::Prefs(), folder, now);
+    const ProgressReport::Result result = ProgressReport::Write(Store::Shared(), folder, now);
     if (reportNote)
         reportNote->text =
             result.error.empty() ? "Report written to " + folder : "No report: " + result.error;

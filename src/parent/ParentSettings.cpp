@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 
 namespace ParentSettings {
@@ -12,7 +11,7 @@ namespace ParentSettings {
 namespace {
 
 float Volume(const std::string& key) {
-    const float stored = Application::Prefs().GetFloat(key, 1);
+    const float stored = Store::Shared().GetFloat(key, 1);
     return std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : 1;
 }
 
@@ -27,31 +26,31 @@ float VoiceVolume() {
 }
 
 void SetMusicVolume(float volume) {
-    Application::Prefs().SetFloat(musicVolumeKey, std::clamp(volume, 0.0f, 1.0f));
+    Store::Shared().SetFloat(musicVolumeKey, std::clamp(volume, 0.0f, 1.0f));
 }
 
 void SetVoiceVolume(float volume) {
-    Application::Prefs().SetFloat(voiceVolumeKey, std::clamp(volume, 0.0f, 1.0f));
+    Store::Shared().SetFloat(voiceVolumeKey, std::clamp(volume, 0.0f, 1.0f));
 }
 
 bool HideScores() {
-    return Application::Prefs().GetInt(hideScoresKey, 0) == 1;
+    return Store::Shared().GetInt(hideScoresKey, 0) == 1;
 }
 
 void SetHideScores(bool hide) {
-    Application::Prefs().SetInt(hideScoresKey, hide ? 1 : 0);
+    Store::Shared().SetInt(hideScoresKey, hide ? 1 : 0);
 }
 
 bool LeaderboardOn() {
-    return Application::Prefs().GetInt(leaderboardOnKey, 1) != 0;
+    return Store::Shared().GetInt(leaderboardOnKey, 1) != 0;
 }
 
 void SetLeaderboardOn(bool on) {
-    Application::Prefs().SetInt(leaderboardOnKey, on ? 1 : 0);
+    Store::Shared().SetInt(leaderboardOnKey, on ? 1 : 0);
 }
 
 std::string LeaderboardAddress() {
-    return Application::Prefs().GetString(leaderboardAddressKey, "");
+    return Store::Shared().GetString(leaderboardAddressKey, "");
 }
 
 bool SetLeaderboardAddress(const std::string& address) {
@@ -62,7 +61,7 @@ bool SetLeaderboardAddress(const std::string& address) {
     const bool web = trimmed.starts_with("http://") || trimmed.starts_with("https://");
     if (!trimmed.empty() && (!web || trimmed.find_first_of(" \t") != std::string::npos))
         return false;
-    Application::Prefs().SetString(leaderboardAddressKey, trimmed);
+    Store::Shared().SetString(leaderboardAddressKey, trimmed);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include <ctime>
 #include <string>
 
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 #include "parent/ChildProfiles.h"
@@ -61,7 +60,7 @@ void DrawFrame(PlotGraphic& plot) {
 } // namespace
 
 void ProgressView::Refresh() {
-    Store& store = Application::Prefs();
+    Store& store = Store::Shared();
     ChildProfiles::Scope scope(store, place > 0 ? place : ChildProfiles::Active(store));
     Show(ProgressSummary::Of(store, "", ProgressHistory::Rows(store, ""), std::time(nullptr)));
 }

@@ -20,7 +20,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/run/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -319,15 +318,14 @@ SkeletonView* BuildCeremonyAvatar(World& world, GameObject* canvas, Gender gende
 
 } // namespace
 
-void BuildNewUIScene(World& world) {
+void BuildNewUIScene(World& world, const std::string& leaderboardAddress) {
     const DataFile tuningFile("data/menu.json");
     const DataField tuning = tuningFile.Root();
     const DataFile effectFile(SceneKit::effectsFile);
     Camera* camera = SceneKit::BuildBasics(world, false);
     camera->gameObject->AddComponent<ColorGrading>();
     world.CreateObject("APIManager")->AddComponent<APIManager>()->serverURL =
-        APIManager::LeaderboardAddress(
-            ParentSettings::LeaderboardChoice(Application::Settings().leaderboard));
+        APIManager::LeaderboardAddress(ParentSettings::LeaderboardChoice(leaderboardAddress));
     AddSoundManager(world);
     BackGroundSetup* background = BuildBackground(world, tuning);
     std::vector<ParticleSystem*> effects = BuildCeremonyEffects(world, effectFile.Root()["menu"]);

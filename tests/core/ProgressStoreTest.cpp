@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "scenes/SceneHarness.h"
 
@@ -31,7 +30,7 @@ class ProgressStoreTest : public ::testing::Test {
         Log::SetSink({});
         store.Close();
     }
-    Store& store = Application::Prefs();
+    Store& store = Store::Shared();
     GameSubscriptionStatus& record = GameSubscriptionStatus::Shared();
     std::vector<std::string> lines;
 };

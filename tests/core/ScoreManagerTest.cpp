@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 #include "parent/ProgressHistory.h"
@@ -36,7 +35,7 @@ class ScoreManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Time::Reset();
-        Application::Prefs().Open(":memory:");
+        Store::Shared().Open(":memory:");
         world.Instantiate(
             [&](GameObject& root) {
                 data = root.AddComponent<UIDataManager>();
@@ -47,7 +46,7 @@ class ScoreManagerTest : public ::testing::Test {
             },
             "scene");
     }
-    void TearDown() override { Application::Prefs().Close(); }
+    void TearDown() override { Store::Shared().Close(); }
     World world;
     UIDataManager* data = nullptr;
     ScoreManager* score = nullptr;
@@ -79,7 +78,7 @@ TEST_F(ScoreManagerTest, SaveDataKeepsARunningMeanPerLevelKind) {
     score->timePenalty = 5000;
     score->OnWrongAction();
     score->SaveData();
-    Store& store = Application::Prefs();
+    Store& store = Store::Shared();
     EXPECT_FLOAT_EQ(store.GetFloat("ReadSmallScores", 0), 5000);
     EXPECT_FLOAT_EQ(store.GetFloat("ReadSmallPlayed", 0), 1);
 
@@ -95,7 +94,7 @@ TEST_F(ScoreManagerTest, SaveDataKeepsARunningMeanPerLevelKind) {
 
 TEST_F(ScoreManagerTest, SaveDataNeverStoresAMeanThatIsNotFinite) {
     // A count of -1 that no menu start has repaired would divide by zero.
-    Store& store = Application::Prefs();
+    Store& store = Store::Shared();
     store.SetFloat("ReadCapScores", 700);
     store.SetFloat("ReadCapPlayed", -1);
     std::vector<std::string> lines;
@@ -136,7 +135,7 @@ TEST_F(ScoreManagerTest, EachSavedPlayLeavesARowInTheHistory) {
     score->OnWrongAction();
     score->SaveData();
 
-    const auto rows = ProgressHistory::Rows(Application::Prefs(), "");
+    const auto rows = ProgressHistory::Rows(Store::Shared(), "");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].kind, 6);
     EXPECT_EQ(rows[0].letters, "C");

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "menu/BeltHandler.h"
@@ -22,8 +21,8 @@ std::shared_ptr<BeltHandler> List(int count, BeltOption option = BeltOption::Onl
 
 class BeltManagerTest : public ::testing::Test {
   protected:
-    BeltManagerTest() { Application::Prefs().Open(":memory:"); }
-    ~BeltManagerTest() override { Application::Prefs().Close(); }
+    BeltManagerTest() { Store::Shared().Open(":memory:"); }
+    ~BeltManagerTest() override { Store::Shared().Close(); }
 
     // A belt display over `list`, activated.
     BeltManager* Display(std::shared_ptr<const BeltHandler> list) {
@@ -44,20 +43,20 @@ class BeltManagerTest : public ::testing::Test {
 };
 
 TEST_F(BeltManagerTest, LevellingUpFromTheLastEntryWrapsToTheFirstAndIsStoredOnClose) {
-    Application::Prefs().SetInt("LevelIndex", 9);
+    Store::Shared().SetInt("LevelIndex", 9);
     BeltManager* display = Display(List(10));
     EXPECT_EQ(display->belt->color, Color(0.9f, 0, 0));
     display->OnLevelUp();
     EXPECT_EQ(display->belt->color, Color(0, 0, 0));
-    EXPECT_EQ(Application::Prefs().GetInt("LevelIndex", -1), 9) << "stored only on close";
+    EXPECT_EQ(Store::Shared().GetInt("LevelIndex", -1), 9) << "stored only on close";
     display->gameObject->SetActive(false);
-    EXPECT_EQ(Application::Prefs().GetInt("LevelIndex", -1), 0);
+    EXPECT_EQ(Store::Shared().GetInt("LevelIndex", -1), 0);
 }
 
 TEST_F(BeltManagerTest, LevellingUpFromOutsideTheListStartsFromItsNearestEnd) {
     for (auto [stored, shown] : {std::pair{12, 1}, std::pair{-3, 1}, std::pair{4, 5}}) {
         SCOPED_TRACE(stored);
-        Application::Prefs().SetInt("LevelIndex", stored);
+        Store::Shared().SetInt("LevelIndex", stored);
         LoggedProblems problems;
         BeltManager* display = Display(List(10));
         EXPECT_EQ(problems.lines.size(), stored < 0 || stored >= 10 ? 1u : 0u);
@@ -79,7 +78,7 @@ TEST_F(BeltManagerTest, TheOptionShowsTheMedalInItsColourAndTheTrophy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.option));
-        Application::Prefs().SetInt("LevelIndex", 3);
+        Store::Shared().SetInt("LevelIndex", 3);
         BeltManager* display = Display(List(5, c.option));
         EXPECT_EQ(display->belt->color, Color(0.3f, 0, 0));
         EXPECT_EQ(display->medal->gameObject->ActiveSelf(), c.medal);

@@ -13,7 +13,6 @@
 #include "engine/render/ColorGrading.h"
 #include "engine/render/Material.h"
 #include "engine/render/PaintQueue.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "menu/MenuRun.h"
 #include "presentation/SoundManager.h"
@@ -102,7 +101,7 @@ TEST(MainMenu, TheLoginReplyKeepsTheUserIdentifier) {
     run.Frames(0.1);
     run.Menu().SetUserId("u-42");
     EXPECT_EQ(GameSubscriptionStatus::Shared().userId, "u-42");
-    EXPECT_EQ(Application::Prefs().GetString("UserIdString"), "u-42");
+    EXPECT_EQ(Store::Shared().GetString("UserIdString"), "u-42");
 }
 
 TEST(MainMenu, TheBeltDisplayTakesThePlaceOfTheMapAndGivesItBack) {

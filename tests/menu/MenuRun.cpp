@@ -13,7 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -38,7 +37,7 @@ class FinishingGame : public Component {
     void Start() override {
         const int level = static_cast<int>(UIDataManager::Instance->currentLevel);
         if (checkMode::modeset == 2) {
-            Store& store = Application::Prefs();
+            Store& store = Store::Shared();
             if (store.GetInt("LevelList", 0) <= level) {
                 store.SetInt("LevelList", level + 1);
                 if (updatesRecord) GameSubscriptionStatus::Shared().LevelList = level + 1;

@@ -101,8 +101,9 @@ TEST(SceneHandler, AfterARefusalTheMenuStaysUsableOnceThePopUpIsClosed) {
 // scene that is not there.
 TEST(SceneHandler, AnUnknownSceneLeavesTheMenuUsable) {
     GameEntry menuOnly = Game::Entry();
-    menuOnly.registerScenes = [](World& world) {
-        world.RegisterScene(Constants::mainScene, BuildNewUIScene);
+    menuOnly.registerScenes = [](World& world, const RunSettings& run) {
+        world.RegisterScene(Constants::mainScene,
+                            [address = run.leaderboard](World& w) { BuildNewUIScene(w, address); });
     };
     SceneHarness game([](Store& s) { StoreProgress(s, 8); }, menuOnly);
     EXPECT_EQ(game.Run("wait-until-active BeginnerButton 9\n"

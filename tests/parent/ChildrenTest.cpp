@@ -4,7 +4,6 @@
 #include "core/GameSubscriptionStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/InputField.h"
 #include "menu/MenuRun.h"
@@ -24,7 +23,7 @@ void Type(MenuRun& run, const std::string& text) {
 
 TEST(Children, AParentAddsAChildWhoThenPlaysWithProgressOfTheirOwn) {
     MenuRun run(Gender::GIRL, 3);
-    Application::Prefs().SetString("UserName", "Ana");
+    Store::Shared().SetString("UserName", "Ana");
     ASSERT_EQ(run.RunScript("parent_children.txt"), 0) << run.errors();
     Type(run, "Ben");
     ASSERT_EQ(run.RunScript("parent_children_2.txt"), 0) << run.errors();
@@ -33,7 +32,7 @@ TEST(Children, AParentAddsAChildWhoThenPlaysWithProgressOfTheirOwn) {
     run.Frames(0.5);
     EXPECT_EQ(GameSubscriptionStatus::Shared().gender, Gender::GIRL);
     EXPECT_EQ(GameSubscriptionStatus::Shared().LevelList, 0);
-    Store& store = Application::Prefs();
+    Store& store = Store::Shared();
     EXPECT_EQ(store.GetString("Child2.UserName"), "Ben");
     {
         ChildProfiles::Scope ana(store, 1);

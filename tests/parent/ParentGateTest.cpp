@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "menu/MenuRun.h"
 #include "parent/NumberWords.h"

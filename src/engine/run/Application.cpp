@@ -38,16 +38,6 @@ int RunFrames(RunContext& run, const std::optional<ScenarioScript>& script,
 
 } // namespace
 
-Store& Application::Prefs() {
-    static Store store;
-    return store;
-}
-
-RunSettings& Application::Settings() {
-    static RunSettings settings;
-    return settings;
-}
-
 int Application::Run(const RunSettings& settings, const GameEntry& game) {
     std::optional<ScenarioScript> script;
     if (!settings.script.empty()) {

@@ -16,7 +16,6 @@
 #include "engine/render/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
-#include "engine/run/Application.h"
 #include "engine/run/KeptSettings.h"
 #include "engine/store/Store.h"
 #include "engine/ui/EventSystem.h"
@@ -35,7 +34,6 @@ void ResetEngineStatics() {
     InputField::ResetFocus();
     Audio::ClearPlayLog();
     HttpClient::Reset();
-    Application::Settings() = RunSettings{};
     Assets::Clear();
     Font::Clear();
     SkeletonData::Clear();
@@ -66,7 +64,7 @@ std::unique_ptr<Backend> MakeBackend(World& world, const RunSettings& settings) 
     if (window && settings.dpi) window->GiveDpi(*settings.dpi);
     if (window) {
         window->onFullscreenChange = [](bool on) {
-            KeptSettings::KeepFullscreen(Application::Prefs(), on);
+            KeptSettings::KeepFullscreen(Store::Shared(), on);
         };
         window->onClose = [](const WindowPlace& place) {
             KeptSettings::KeepWindow(Application::Prefs(), place);
@@ -81,7 +79,6 @@ RunContext::RunContext(const RunSettings& settings, const GameEntry& game,
                        const PrepareStore& prepare)
     : resetGame(game.resetState) {
     ResetEngineStatics();
-    Application::Settings() = settings;
     if (resetGame) resetGame();
     if (settings.seed) Random::Seed(*settings.seed);
     GetStore().Open(settings.storePath.empty() ? Store::DefaultPath() : settings.storePath);
@@ -100,7 +97,7 @@ RunContext::RunContext(const RunSettings& settings, const GameEntry& game,
         world.reset();
         return;
     }
-    if (game.registerScenes) game.registerScenes(*world);
+    if (game.registerScenes) game.registerScenes(*world, settings);
     world->LoadSceneNow(game.firstScene);
 }
 
@@ -117,7 +114,7 @@ RunContext::~RunContext() {
 }
 
 Store& RunContext::GetStore() {
-    return Application::Prefs();
+    return Store::Shared();
 }
 
 void RunContext::EndWorld() {

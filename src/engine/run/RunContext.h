@@ -11,7 +11,9 @@ class World;
 
 // What the engine needs of a game to run it.
 struct GameEntry {
-    std::function<void(World&)> registerScenes;
+    // Registers the game's scenes for a run with these settings (the game
+    // takes what it needs of them, as the leaderboard's address).
+    std::function<void(World&, const RunSettings&)> registerScenes;
     std::string firstScene;
     // Puts the game's own run-long state (its statics) back to a new run's
     // values; called as a run starts and as it ends.

@@ -348,6 +348,11 @@ void Store::FallBackToMemory() {
     }
 }
 
+Store& Store::Shared() {
+    static Store store;
+    return store;
+}
+
 std::string Store::DefaultPath() {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");

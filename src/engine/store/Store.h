@@ -31,6 +31,11 @@ class Store {
     // The file in use: the path given to Open, ":memory:" after a fall back, empty when closed.
     const std::string& Path() const { return filePath; }
 
+    // The store of the run, where game code keeps settings and progress. A
+    // RunContext opens it; tests that need one without a run open it
+    // themselves (":memory:" works).
+    static Store& Shared();
+
     // $XDG_DATA_HOME/lettertrain/store.sqlite, else $HOME/.local/share/lettertrain/store.sqlite.
     static std::string DefaultPath();
 
