@@ -1,6 +1,6 @@
 #include "engine/audio/MixerLibrary.h"
 
-#include "engine/platform/RuntimeLibrary.h"
+#include "engine/core/RuntimeLibrary.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/http/CurlLibrary.h"
 
-#include "engine/platform/RuntimeLibrary.h"
+#include "engine/core/RuntimeLibrary.h"
 
 namespace {
 

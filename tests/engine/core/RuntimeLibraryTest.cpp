@@ -1,4 +1,4 @@
-#include "engine/platform/RuntimeLibrary.h"
+#include "engine/core/RuntimeLibrary.h"
 
 #include <gtest/gtest.h>
 
