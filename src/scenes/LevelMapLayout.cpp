@@ -14,11 +14,11 @@
 #include "menu/BeltHandler.h"
 #include "menu/BeltManager.h"
 #include "menu/BeltRow.h"
+#include "menu/LevelButtonLook.h"
 #include "menu/SceneHandler.h"
 #include "menu/TrainAnimationScript.h"
 #include "menu/UIMainPopUpPanel.h"
 #include "presentation/ButtonAnimation.h"
-#include "scenes/LevelButtonLook.h"
 #include "scenes/SceneKit.h"
 #include "scenes/UiKit.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/LevelButtonLook.h"
+#include "menu/LevelButtonLook.h"
 
 #include "core/GameSubscriptionStatus.h"
 #include "engine/core/GameObject.h"
