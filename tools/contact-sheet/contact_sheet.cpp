@@ -5,8 +5,8 @@
 //
 //   contact_sheet [output folder]        (default /tmp/art-sheets)
 //
-// Not a benchmark: it lives here to be built against the engine like one
-// (target `contact_sheet`); tools/contact-sheet/make-sheets.sh builds and runs it.
+// Built against the engine (target `contact_sheet`);
+// tools/contact-sheet/make-sheets.sh builds and runs it.
 #include <SDL.h>
 
 #include <algorithm>
@@ -24,8 +24,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 
-#include "../tools/contact-sheet/AvatarLayout.h"
-#include "../tools/contact-sheet/Sheet.h"
+#include "AvatarLayout.h"
+#include "Sheet.h"
 
 using sheet::Sheet;
 
