@@ -14,6 +14,9 @@ class EventManager {
     static inline GameEvent<> backButtonClicked;
     static inline GameEvent<GameObject*> onPlayerCutObject;
     static inline GameEvent<GameObject*> onObjectOutOfScreen;
+    // The player record's progress number changed (it was loaded, or a level
+    // was completed).
+    static inline GameEvent<> onProgressChanged;
 
     static void RaiseOnGameStart() { onGameStart.Raise(); }
     static void RaiseOnGameOver() { onGameOver.Raise(); }
@@ -26,11 +29,12 @@ class EventManager {
     static void CallOnObjectFallBelowScreen(GameObject* collidingObject) {
         onObjectOutOfScreen.Raise(collidingObject);
     }
+    static void RaiseOnProgressChanged() { onProgressChanged.Raise(); }
 
     // Empties every listener list (program start and tests).
     static void Reset() {
         for (GameEvent<>* e : {&onGameStart, &onGameOver, &eraseLastButtonClicked,
-                               &forwardButtonClicked, &backButtonClicked})
+                               &forwardButtonClicked, &backButtonClicked, &onProgressChanged})
             e->Clear();
         onPlayerCutObject.Clear();
         onObjectOutOfScreen.Clear();

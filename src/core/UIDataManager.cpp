@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/Constants.h"
+#include "core/EventManager.h"
 #include "core/GameSubscriptionStatus.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
@@ -135,6 +136,7 @@ void UIDataManager::MenuStart(GameSubscriptionStatus& record) {
         RepairScoreKey(LevelsPlayedTimes[k], true);
         RepairScoreKey(ScoresForLevels[k], false);
     }
+    EventManager::RaiseOnProgressChanged();
 }
 
 void UIDataManager::MenuClose(const GameSubscriptionStatus& record) {

@@ -1,5 +1,6 @@
 #include "menu/LevelButtonLook.h"
 
+#include "core/EventManager.h"
 #include "core/GameSubscriptionStatus.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -14,10 +15,21 @@ void LevelButtonLook::Start() {
     wagonColor = wagon->color;
     for (const Graphic* picture : cargo)
         colors.push_back(picture->color);
-    Update();
+    started = true;
+    ProgressChanged();
 }
 
-void LevelButtonLook::Update() {
+void LevelButtonLook::OnEnable() {
+    EventManager::onProgressChanged.Subscribe(this, &LevelButtonLook::ProgressChanged);
+    ProgressChanged();
+}
+
+void LevelButtonLook::OnDisable() {
+    EventManager::onProgressChanged.Unsubscribe(this, &LevelButtonLook::ProgressChanged);
+}
+
+void LevelButtonLook::ProgressChanged() {
+    if (!started) return; // Start looks first
     const int progress = GameSubscriptionStatus::Shared().LevelList;
     const State state = progress < level   ? State::Locked
                         : progress > level ? State::Done

@@ -9,9 +9,9 @@ class Graphic;
 
 // How a level button of the advanced map looks: a grey wagon with faded
 // cargo and a lock while its level is not open (the progress number is below
-// the level, as the level router decides), a star once the level is done. It follows the
-// player record every frame, since the record is reloaded after the map
-// has opened.
+// the level, as the level router decides), a star once the level is done. It
+// looks again whenever the record's progress changes (the record is reloaded
+// after the map has opened) and when it is shown.
 class LevelButtonLook : public Component {
   public:
     int level = 0;
@@ -22,13 +22,16 @@ class LevelButtonLook : public Component {
 
   protected:
     void Start() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     enum class State { Unknown, Locked, Open, Done };
+    void ProgressChanged();
     void Show(State state);
 
     std::vector<Color> colors; // the cargo's own colours
     Color wagonColor;
     State shown = State::Unknown;
+    bool started = false; // the colours above are known
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/EventManager.h"
+#include "core/GameSubscriptionStatus.h"
 #include "core/ModuleHandler.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -55,6 +57,26 @@ TEST(LevelTrain, RollsInFrom800AndStopsAtTheBoxOfTheProgressNumber) {
         EXPECT_TRUE(Audio::ConsumePlayed("SelectLevel"));
         EXPECT_EQ(run.FlashingBox(), c.flashed);
     }
+}
+
+// Each wagon of the advanced map shows its level's state: done (a star),
+// open, or locked (a lock); and shows it again when the progress changes.
+TEST(LevelTrain, TheWagonsShowWhichLevelsAreDoneOpenOrLocked) {
+    MenuRun run(Gender::GIRL, 2);
+    OpenMap(run, 2);
+    const auto badges = [&run](int progress) {
+        std::string script = "wait 0.05\n"; // the wagons take their look as they start
+        for (int k = 0; k < 8; ++k) {
+            const std::string wagon = "LevelButton" + std::to_string(k);
+            script += (k < progress ? "expect-active " : "expect-inactive ") + wagon + "/done\n";
+            script += (k > progress ? "expect-active " : "expect-inactive ") + wagon + "/lock\n";
+        }
+        return run.Run(script);
+    };
+    EXPECT_EQ(badges(2), 0) << run.errors();
+    GameSubscriptionStatus::Shared().LevelList = 5;
+    EventManager::RaiseOnProgressChanged();
+    EXPECT_EQ(badges(5), 0) << run.errors();
 }
 
 // A progress number out of 0 to 8 is damage from outside. The menu start
