@@ -5,9 +5,10 @@
 #include "cards/CardAssigningScript.h"
 #include "cards/CardSetHandler.h"
 #include "cards/RandomLetterGenerator.h"
+#include "core/GameSubscriptionStatus.h"
+#include "core/LevelProgress.h"
 #include "core/ModuleHandler.h"
 #include "core/ScoreManager.h"
-#include "core/UIDataManager.h"
 #include "core/checkMode.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -87,28 +88,21 @@ void MatchingBonusRoundManager::SetAnimation(CharacterAnimationPosition animatio
         characterAnimation->SetAnimation(animation);
 }
 
-// Advanced mode only: the level kind just completed raises the stored
-// progress number past it (a higher one stays) and earns a belt when it
-// did; the train is sent to the box after it either way.
+// Advanced mode only: the level kind just completed opens the next.
 void MatchingBonusRoundManager::ListSetter() {
     if (checkMode::modeset != checkMode::advanced) return;
-    int raisedTo = 0;
+    LevelsList level;
     if (ModuleHandler::BonusRoundMemoryLevel() == 1)
-        raisedTo = 8;
+        level = LevelsList::SmallMemory;
     else if (ModuleHandler::BonusRoundMemoryLevel() == 2)
-        raisedTo = 6;
+        level = LevelsList::CapitalMemory;
     else if (ModuleHandler::BonusRoundMatchMakingLevel() == 1)
-        raisedTo = 4;
+        level = LevelsList::SmallMatching;
     else if (ModuleHandler::BonusRoundMatchMakingLevel() == 2)
-        raisedTo = 2;
+        level = LevelsList::CapitalMatching;
     else
         return;
-    UIDataManager& store = *UIDataManager::Instance;
-    if (store.GetIntValue(UIDataManager::LevelList, 0) <= raisedTo - 1) {
-        store.SetIntValue(UIDataManager::LevelList, raisedTo);
-        ModuleHandler::ChangeBeltValue(true);
-    }
-    ModuleHandler::TrainIndex(raisedTo);
+    LevelProgress::Complete(level, GameSubscriptionStatus::Shared());
 }
 
 void MatchingBonusRoundManager::ShowButtons(bool back, bool next) {

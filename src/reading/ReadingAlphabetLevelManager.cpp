@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameSubscriptionStatus.h"
+#include "core/LevelProgress.h"
 #include "core/ModuleHandler.h"
 #include "core/ScoreManager.h"
 #include "core/UIDataManager.h"
@@ -205,17 +206,9 @@ void ReadingAlphabetLevelManager::UpdateProgress() {
     GameSubscriptionStatus& record = *Avatar().gameSubscription;
     UIDataManager& store = *UIDataManager::Instance;
     const bool small = ModuleHandler::ReadingLevel() == 1;
-    if (characterAlphabetIndex == lastLetter) {
-        // Completing level kind n opens level n + 1.
-        const int level =
-            static_cast<int>(small ? LevelsList::SmallReading : LevelsList::CapitalReading);
-        if (store.GetIntValue(UIDataManager::LevelList, 0) <= level) {
-            store.SetIntValue(UIDataManager::LevelList, level + 1);
-            record.LevelList = level + 1;
-            ModuleHandler::ChangeBeltValue(true);
-        }
-        ModuleHandler::TrainIndex(level + 1);
-    }
+    if (characterAlphabetIndex == lastLetter)
+        LevelProgress::Complete(small ? LevelsList::SmallReading : LevelsList::CapitalReading,
+                                record);
     int& counter = small ? record.readingSmallAlphabetIndex : record.readingCapitalAlphabetIndex;
     if (characterAlphabetIndex >= counter) {
         ++counter;

@@ -2,6 +2,7 @@
 
 #include "core/Enumerations.h"
 #include "core/GameSubscriptionStatus.h"
+#include "core/LevelProgress.h"
 #include "core/ModuleHandler.h"
 #include "core/ScoreManager.h"
 #include "core/UIDataManager.h"
@@ -103,17 +104,8 @@ void WritingObjectHandler::LevelDrawn() {
     }
     if (currentCharacterIndex != lastLetter || checkMode::modeset != 2) return;
 
-    // Completing level kind n opens level n + 1.
-    const int level =
-        static_cast<int>(small ? LevelsList::SmallWriting : LevelsList::CapitalWriting);
-    UIDataManager& store = *UIDataManager::Instance;
-    if (store.GetIntValue(UIDataManager::LevelList, 0) <= level) {
-        store.SetIntValue(UIDataManager::LevelList, level + 1);
-        Avatar().gameSubscription->LevelList = level + 1;
-        ModuleHandler::ChangeBeltValue(true);
-    }
-    if (store.GetIntValue(UIDataManager::LevelList, 0) >= level)
-        ModuleHandler::TrainIndex(level + 1);
+    LevelProgress::Complete(small ? LevelsList::SmallWriting : LevelsList::CapitalWriting,
+                            *Avatar().gameSubscription);
 }
 
 Routine WritingObjectHandler::NextCharacterAfter3Sec() {

@@ -9,6 +9,7 @@
 #include "cards/MatchingGame.h"
 #include "cards/RandomLetterGenerator.h"
 #include "core/Constants.h"
+#include "core/GameSubscriptionStatus.h"
 #include "core/ModuleHandler.h"
 #include "core/ScoreManager.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +61,19 @@ TEST(MatchingBonusRoundManager, TheLastSetSavesTheScoreAndRaisesProgressInAdvanc
             std::string(c.played).replace(std::string(c.played).find("Played"), 6, "Scores");
         EXPECT_NEAR(game.harness.store().GetFloat(mean, -1), score, 20);
     }
+}
+
+// The level's end raises the shared player record with the store, as the
+// letter games do, before the menu reads either.
+TEST(MatchingBonusRoundManager, TheLastSetRaisesTheSharedRecordToo) {
+    MatchingGame game({2, 2, 1});
+    while (!game.Generator().IsWholeSetComplete())
+        game.Controller().OnNextButtonClick();
+    game.WaitForPlay();
+    game.ClearSet();
+    game.Controller().OnNextButtonClick();
+    EXPECT_EQ(game.harness.store().GetInt("LevelList", -1), 2);
+    EXPECT_EQ(GameSubscriptionStatus::Shared().LevelList, 2);
 }
 
 // With 4 pairs a level of 26 letters has 7 sets: the next button deals sets
