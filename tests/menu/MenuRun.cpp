@@ -1,8 +1,5 @@
 #include "menu/MenuRun.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "core/Constants.h"
 #include "core/GameSubscriptionStatus.h"
 #include "core/ModuleHandler.h"
@@ -73,13 +70,7 @@ MenuRun::MenuRun(Gender gender, int progress, int width, int height, const std::
 }
 
 int MenuRun::RunScript(const std::string& name) {
-    std::ifstream in(std::string(LETTERTRAIN_TEST_DIR) + "/scenes/scripts/" + name);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in) {
-        errors() += "cannot read the script " + name + "\n";
-        return 2;
-    }
-    return game.Run(text);
+    return game.RunScriptFile(name);
 }
 
 double MenuRun::SecondsUntil(const std::function<bool()>& done, double limit) {

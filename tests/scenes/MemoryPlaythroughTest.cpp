@@ -1,49 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "cards/CardScript.h"
 #include "cards/MatchingGame.h"
-#include "core/Constants.h"
 #include "core/ModuleHandler.h"
 #include "engine/core/Random.h"
-#include "engine/store/Store.h"
 #include "scenes/SceneHarness.h"
 
 namespace {
 
-std::string Script(const std::string& name) {
-    std::ifstream in(std::string(LETTERTRAIN_TEST_DIR) + "/scenes/scripts/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-SceneHarness::Prepare Boy(int progress) {
-    return [progress](Store& store) {
-        store.SetString("Version", Constants::VersionControl);
-        store.SetInt("Gender", 1);
-        store.SetInt("LevelList", progress);
-    };
-}
-
 TEST(MemoryPlaythrough, CapitalMemoryInAdvancedModeOpensTheNextLevelAndAwardsABelt) {
     Random::Seed(11);
-    SceneHarness game(Boy(5));
-    const std::string script = Script("memory_advanced_capital.txt");
-    ASSERT_FALSE(script.empty());
-    ASSERT_EQ(game.Run(script), 0) << game.errors;
+    SceneHarness game(SceneHarness::Boy(5));
+    ASSERT_EQ(game.RunScriptFile("memory_advanced_capital.txt"), 0) << game.errors;
     EXPECT_EQ(ModuleHandler::TrainIndex(), 6);
 }
 
 TEST(MemoryPlaythrough, SmallMemoryEndsTheGameWithEveryLevelPassed) {
     Random::Seed(12);
-    SceneHarness game(Boy(7));
-    const std::string script = Script("memory_advanced_small.txt");
-    ASSERT_FALSE(script.empty());
-    ASSERT_EQ(game.Run(script), 0) << game.errors;
+    SceneHarness game(SceneHarness::Boy(7));
+    ASSERT_EQ(game.RunScriptFile("memory_advanced_small.txt"), 0) << game.errors;
     EXPECT_EQ(ModuleHandler::TrainIndex(), 8);
 }
 

@@ -26,6 +26,13 @@ class SceneHarness {
     // Plays a scenario script; returns its exit code (0 passed, 1 expectation
     // failed, 2 malformed). Messages collect in `errors`.
     int Run(const std::string& script);
+    // Plays tests/scenes/scripts/<name>; one that cannot be read gives 2 and
+    // says so in `errors`.
+    int RunScriptFile(const std::string& name);
+    // The text of tests/scenes/scripts/<name>; empty when it cannot be read.
+    static std::string ScriptFile(const std::string& name);
+    // A store for a boy past the first run, with `progress` levels done.
+    static Prepare Boy(int progress);
     // Registers empty stand-ins for scenes the game does not have yet.
     void StandInScenes(std::initializer_list<const char*> names);
 

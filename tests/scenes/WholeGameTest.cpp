@@ -1,21 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "core/Constants.h"
 #include "engine/core/Random.h"
 #include "engine/store/Store.h"
 #include "scenes/SceneHarness.h"
 
 namespace {
-
-std::string Script(const std::string& name) {
-    std::ifstream in(std::string(LETTERTRAIN_TEST_DIR) + "/scenes/scripts/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -43,18 +33,18 @@ std::string LevelPart(const std::string& script, bool last) {
 TEST(WholeGame, EveryLevelInOrderFromAnEmptyStore) {
     Random::Seed(8);
     SceneHarness game;
-    const std::string capitalReading = Script("reading_playthrough.txt");
+    const std::string capitalReading = SceneHarness::ScriptFile("reading_playthrough.txt");
     const std::string smallReading = ReplaceAll(
         ReplaceAll(capitalReading, "LevelButton0", "LevelButton2"), "ReadCap", "ReadSmall");
     const std::string levels[8] = {
         capitalReading,
-        Script("matching_advanced_capital.txt"),
+        SceneHarness::ScriptFile("matching_advanced_capital.txt"),
         smallReading,
-        Script("matching_beginner_small.txt"),
-        Script("writing_capital.txt"),
-        Script("memory_advanced_capital.txt"),
-        Script("writing_small.txt"),
-        Script("memory_advanced_small.txt"),
+        SceneHarness::ScriptFile("matching_beginner_small.txt"),
+        SceneHarness::ScriptFile("writing_capital.txt"),
+        SceneHarness::ScriptFile("memory_advanced_capital.txt"),
+        SceneHarness::ScriptFile("writing_small.txt"),
+        SceneHarness::ScriptFile("memory_advanced_small.txt"),
     };
     std::string script = "wait 6.5\n"
                          "tap BoyButton\n"

@@ -1,22 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "core/Constants.h"
 #include "core/ModuleHandler.h"
 #include "engine/core/Random.h"
 #include "engine/store/Store.h"
 #include "scenes/SceneHarness.h"
 
 namespace {
-
-std::string Script(const std::string& name) {
-    std::ifstream in(std::string(LETTERTRAIN_TEST_DIR) + "/scenes/scripts/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Playthrough {
     const char* script;
@@ -33,14 +22,8 @@ class WritingPlaythrough : public ::testing::TestWithParam<Playthrough> {};
 TEST_P(WritingPlaythrough, EveryLetterTracedOpensTheNextLevel) {
     const Playthrough& p = GetParam();
     Random::Seed(2024);
-    SceneHarness game([&p](Store& store) {
-        store.SetString("Version", Constants::VersionControl);
-        store.SetInt("Gender", 1);
-        store.SetInt("LevelList", p.levelBefore);
-    });
-    const std::string script = Script(p.script);
-    ASSERT_FALSE(script.empty());
-    ASSERT_EQ(game.Run(script), 0) << game.errors;
+    SceneHarness game(SceneHarness::Boy(p.levelBefore));
+    ASSERT_EQ(game.RunScriptFile(p.script), 0) << game.errors;
     EXPECT_FALSE(ModuleHandler::ChangeBeltValue()) << "the menu took up the award";
     EXPECT_EQ(game.store().GetInt("LevelList", -1), p.levelAfter);
     EXPECT_EQ(game.store().GetInt(p.counter, -1), 26);
