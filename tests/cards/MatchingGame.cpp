@@ -9,7 +9,6 @@
 #include "cards/StringScript.h"
 #include "core/Constants.h"
 #include "core/ModuleHandler.h"
-#include "core/UIDataManager.h"
 #include "core/checkMode.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -19,12 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace {
-constexpr float frame = 1.0f / 60;
-}
-
 MatchingGame::MatchingGame(const Setup& setup)
-    : harness(
+    : SceneGame(
           [&](Store& store) {
               store.SetString("Version", Constants::VersionControl);
               store.SetInt("LevelList", setup.progress);
@@ -37,36 +32,17 @@ MatchingGame::MatchingGame(const Setup& setup)
         ModuleHandler::BonusRoundMemoryLevel(setup.caseCode);
     else
         ModuleHandler::BonusRoundMatchMakingLevel(setup.caseCode);
-    world().Frame(frame);
     const bool small = setup.caseCode == 1;
-    UIDataManager::Instance->currentLevel =
-        memory ? (small ? LevelsList::SmallMemory : LevelsList::CapitalMemory)
-               : (small ? LevelsList::SmallMatching : LevelsList::CapitalMatching);
-    world().LoadScene(memory ? Constants::bonusRoundMemoryScene
-                             : Constants::bonusRoundMatchMakingScene);
-    world().Frame(frame);
+    Open(memory ? Constants::bonusRoundMemoryScene : Constants::bonusRoundMatchMakingScene,
+         memory ? (small ? LevelsList::SmallMemory : LevelsList::CapitalMemory)
+                : (small ? LevelsList::SmallMatching : LevelsList::CapitalMatching));
     heard = Audio::PlayLog().size();
-}
-
-void MatchingGame::Wait(double seconds) {
-    for (int i = static_cast<int>(seconds * 60 + 0.5); i > 0; --i)
-        world().Frame(frame);
-}
-
-void MatchingGame::Frames(int count) {
-    for (int i = 0; i < count; ++i)
-        world().Frame(frame);
 }
 
 void MatchingGame::WaitForPlay() {
     for (int i = 0; i < 60 * 6 && InputBlocked(); ++i)
-        world().Frame(frame);
+        Frames(1);
     ASSERT_FALSE(InputBlocked()) << "the set never took touches";
-}
-
-void MatchingGame::Script(const std::string& script) {
-    harness.errors.clear();
-    EXPECT_EQ(harness.Run(script), 0) << harness.errors;
 }
 
 CardScript& MatchingGame::Card(int place) {
@@ -122,7 +98,7 @@ void MatchingGame::ClearSet() {
         }
     }
     for (int i = 0; i < 60 && !world().Find("nextButton"); ++i)
-        world().Frame(frame);
+        Frames(1);
     ASSERT_NE(world().Find("nextButton"), nullptr) << "the set was not cleared";
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/Enumerations.h"
-#include "scenes/SceneHarness.h"
+#include "scenes/SceneGame.h"
 
 class CardScript;
 class CardSetHandler;
@@ -17,7 +17,7 @@ struct SoundPlay;
 // letter case and level chosen, then "BonusRoundMatchMaking2" (or, for the
 // memory game, "BonusRoundMemory1") loaded from the main menu. Time runs on the virtual clock, one
 // frame of 1/60 s at a time; the finger goes through the same input path as a real one.
-class MatchingGame {
+class MatchingGame : public SceneGame {
   public:
     struct Setup {
         int mode = 2;     // 1 beginner, 2 advanced
@@ -37,13 +37,8 @@ class MatchingGame {
     explicit MatchingGame(const Setup& setup);
     MatchingGame() : MatchingGame(Setup{}) {}
 
-    World& world() { return harness.world(); }
-    void Wait(double seconds);
-    void Frames(int count);
     // Runs until the dealt set takes touches.
     void WaitForPlay();
-    // Plays a scenario script; fails the test with its messages unless it passes.
-    void Script(const std::string& script);
 
     CardScript& Card(int place);
     // The place of the card that pairs with the card at `place`.
@@ -71,8 +66,6 @@ class MatchingGame {
     RandomLetterGenerator& Generator();
     LineRenderer& String();
     bool InputBlocked();
-
-    SceneHarness harness;
 
   private:
     size_t heard = 0;

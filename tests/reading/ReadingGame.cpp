@@ -15,12 +15,8 @@
 #include "reading/ReadingAlphabetLevelManager.h"
 #include "reading/UIManger.h"
 
-namespace {
-constexpr float frame = 1.0f / 60;
-}
-
 ReadingGame::ReadingGame(const Setup& setup)
-    : harness(
+    : SceneGame(
           [&](Store& store) {
               store.SetString("Version", Constants::VersionControl);
               store.SetInt("LevelList", setup.progress);
@@ -30,20 +26,8 @@ ReadingGame::ReadingGame(const Setup& setup)
     Random::Seed(setup.seed);
     checkMode::modeset = setup.mode;
     ModuleHandler::ReadingLevel(setup.caseCode);
-    world().Frame(frame);
-    world().LoadScene(Constants::learningScene);
-    world().Frame(frame);
+    Open(Constants::learningScene, std::nullopt);
     Script("tap playWholeAlphabetButton\n"); // the opening song stops
-}
-
-void ReadingGame::Wait(double seconds) {
-    for (int i = static_cast<int>(seconds * 60 + 0.5); i > 0; --i)
-        world().Frame(frame);
-}
-
-void ReadingGame::Script(const std::string& script) {
-    harness.errors.clear();
-    EXPECT_EQ(harness.Run(script), 0) << harness.errors;
 }
 
 void ReadingGame::ChooseLetter(int letter) {
@@ -54,7 +38,7 @@ void ReadingGame::ChooseLetter(int letter) {
 
 void ReadingGame::WaitForPlay() {
     for (int i = 0; i < 60 * 20 && !world().Find("player"); ++i)
-        world().Frame(frame);
+        Frames(1);
     ASSERT_NE(world().Find("player"), nullptr) << "the demonstration did not end";
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/SceneHarness.h"
+#include "scenes/SceneGame.h"
 
 class CarousalAnimation;
 class CharacterRelease;
@@ -13,7 +13,7 @@ class ReadingAlphabetLevelManager;
 // record, the mode and letter case chosen, then "Reading" loaded from the
 // main menu, and its opening song stopped by the play/stop button. Time runs
 // on the virtual clock, one frame of 1/60 s at a time.
-class ReadingGame {
+class ReadingGame : public SceneGame {
   public:
     struct Setup {
         int mode = 2;          // 1 beginner, 2 advanced
@@ -27,12 +27,6 @@ class ReadingGame {
     explicit ReadingGame(const Setup& setup);
     ReadingGame() : ReadingGame(Setup{}) {}
 
-    World& world() { return harness.world(); }
-    // Runs the scene for `seconds` (whole frames).
-    void Wait(double seconds);
-    // Plays a scenario script; fails the test with its messages unless it passes.
-    void Script(const std::string& script);
-
     // Turns the carousel to `letter` and picks it.
     void ChooseLetter(int letter);
     // Runs until the hand demonstration is over and the child may cut.
@@ -43,8 +37,6 @@ class ReadingGame {
     ReadingAlphabetLevelManager& Manager();
     CharacterRelease& Spawner();
     CarousalAnimation& Carousel();
-
-    SceneHarness harness;
 };
 
 // The longest run of other objects between two target letters ("Main") in a

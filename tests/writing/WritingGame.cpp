@@ -4,7 +4,6 @@
 
 #include "core/Constants.h"
 #include "core/ModuleHandler.h"
-#include "core/UIDataManager.h"
 #include "core/checkMode.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
@@ -18,12 +17,8 @@
 #include "writing/WritingObjectHandler.h"
 #include "writing/WritingTutorial.h"
 
-namespace {
-constexpr float frame = 1.0f / 60;
-}
-
 WritingGame::WritingGame(const Setup& setup)
-    : harness(
+    : SceneGame(
           [&](Store& store) {
               store.SetString("Version", Constants::VersionControl);
               store.SetInt("LevelList", setup.progress);
@@ -33,23 +28,10 @@ WritingGame::WritingGame(const Setup& setup)
     Random::Seed(setup.seed);
     checkMode::modeset = setup.mode;
     ModuleHandler::WritingLevel(setup.caseCode);
-    world().Frame(frame);
     // As the level button's router does.
-    UIDataManager::Instance->currentLevel =
-        setup.caseCode == 1 ? LevelsList::SmallWriting : LevelsList::CapitalWriting;
-    world().LoadScene(Constants::writingScene);
-    world().Frame(frame);
+    Open(Constants::writingScene,
+         setup.caseCode == 1 ? LevelsList::SmallWriting : LevelsList::CapitalWriting);
     Script("tap playWholeAlphabetButton\n"); // the opening song stops
-}
-
-void WritingGame::Wait(double seconds) {
-    for (int i = static_cast<int>(seconds * 60 + 0.5); i > 0; --i)
-        world().Frame(frame);
-}
-
-void WritingGame::Script(const std::string& script) {
-    harness.errors.clear();
-    EXPECT_EQ(harness.Run(script), 0) << harness.errors;
 }
 
 void WritingGame::ChooseLetter(int letter) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "scenes/SceneHarness.h"
+#include "scenes/SceneGame.h"
 
 class CarousalAnimation;
 class CharacterFillScript;
@@ -17,7 +17,7 @@ class WritingTutorial;
 // main menu, and its opening song stopped by the play/stop button. Time runs
 // on the virtual clock, one frame of 1/60 s at a time; the finger is the
 // scripts' finger.
-class WritingGame {
+class WritingGame : public SceneGame {
   public:
     struct Setup {
         int mode = 2;          // 1 beginner, 2 advanced
@@ -29,13 +29,6 @@ class WritingGame {
     };
     explicit WritingGame(const Setup& setup);
     WritingGame() : WritingGame(Setup{}) {}
-
-    World& world() { return harness.world(); }
-    Store& store() { return harness.store(); }
-    // Runs the scene for `seconds` (whole frames).
-    void Wait(double seconds);
-    // Plays a scenario script; fails the test with its messages unless it passes.
-    void Script(const std::string& script);
 
     // Turns the carousel to `letter` and taps it.
     void ChooseLetter(int letter);
@@ -57,6 +50,4 @@ class WritingGame {
     WritingTutorial& Tutorial();
     GamePlayView& PlayView();
     CarousalAnimation& Carousel();
-
-    SceneHarness harness;
 };
