@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-#include "app/Game.h"
 #include "cards/CardScript.h"
 #include "cards/CardSetHandler.h"
 #include "cards/MatchingBonusRoundManager.h"
@@ -22,31 +21,18 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/run/RunContext.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+#include "SceneBench.h"
 
 namespace {
 
 constexpr float frame = 1.0f / 60;
 constexpr long long finger = 1;
 
-RunSettings Headless() {
-    RunSettings settings;
-    settings.display = DisplayMode::Headless;
-    settings.seed = 5;
-    settings.storePath = ":memory:";
-    settings.leaderboard = "off";
-    return settings;
-}
-
-struct MatchingFrame {
+struct MatchingFrame : SceneBench {
     MatchingFrame() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        graphics = std::make_unique<Graphics>(renderer, surface);
-
-        world = &run.GetWorld();
         checkMode::modeset = checkMode::advanced;
         ModuleHandler::BonusRoundMatchMakingLevel(2);
         world->LoadSceneNow(Constants::bonusRoundMatchMakingScene);
@@ -68,11 +54,6 @@ struct MatchingFrame {
         Input::BeginFrame();
         Input::PointerUp(finger, 640, 360);
         world->Frame(frame);
-        // The world's pictures let go of this renderer before it goes.
-        run.EndWorld();
-        graphics.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
     }
 
     // One frame: the finger circles between the two columns.
@@ -90,11 +71,6 @@ struct MatchingFrame {
         state.counters["sparkles"] = string.particle->ParticleCount();
     }
 
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<Graphics> graphics;
-    RunContext run{Headless(), Game::Entry()};
-    World* world = nullptr;
     MatchingBonusRoundManager* controller = nullptr;
     long long frames = 0;
 };

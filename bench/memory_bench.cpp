@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include "app/Game.h"
 #include "cards/CardScript.h"
 #include "cards/CardSetHandler.h"
 #include "cards/MatchingBonusRoundManager.h"
@@ -17,44 +16,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
-#include "engine/run/RunContext.h"
 #include "engine/ui/Image.h"
 #include "presentation/AnimationControl.h"
+
+#include "SceneBench.h"
 
 namespace {
 
 constexpr float frame = 1.0f / 60;
 constexpr int turnFrames = 45; // 0.75 s
 
-RunSettings Headless() {
-    RunSettings settings;
-    settings.display = DisplayMode::Headless;
-    settings.seed = 5;
-    settings.storePath = ":memory:";
-    settings.leaderboard = "off";
-    return settings;
-}
-
-struct MemoryFrame {
+struct MemoryFrame : SceneBench {
     MemoryFrame() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        graphics = std::make_unique<Graphics>(renderer, surface);
-
-        world = &run.GetWorld();
         checkMode::modeset = checkMode::advanced;
         ModuleHandler::BonusRoundMemoryLevel(2);
         world->LoadSceneNow(Constants::bonusRoundMemoryScene);
         controller = MatchingBonusRoundManager::instance;
         while (controller->inputScreen->raycastTarget)
             world->Frame(frame); // the memorising phase
-    }
-    ~MemoryFrame() {
-        // The world's pictures let go of this renderer before it goes.
-        run.EndWorld();
-        graphics.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
     }
 
     // One frame; every 0.75 s all cards start a turn the other way and the
@@ -78,11 +57,6 @@ struct MemoryFrame {
         state.counters["cardsEdgeOn"] = turning;
     }
 
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<Graphics> graphics;
-    RunContext run{Headless(), Game::Entry()};
-    World* world = nullptr;
     MatchingBonusRoundManager* controller = nullptr;
     long long frames = 0;
     bool faceUp = false;

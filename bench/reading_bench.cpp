@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-#include "app/Game.h"
 #include "core/Constants.h"
 #include "core/ModuleHandler.h"
 #include "core/checkMode.h"
@@ -18,34 +17,21 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/run/RunContext.h"
 #include "presentation/CarousalAnimation.h"
 #include "reading/CharacterRelease.h"
 #include "reading/PlayerScript.h"
 #include "reading/ReadingAlphabetLevelManager.h"
 #include "reading/UIManger.h"
 
+#include "SceneBench.h"
+
 namespace {
 
 constexpr float frame = 1.0f / 60;
 constexpr long long finger = 1;
 
-RunSettings Headless() {
-    RunSettings settings;
-    settings.display = DisplayMode::Headless;
-    settings.seed = 5;
-    settings.storePath = ":memory:";
-    settings.leaderboard = "off";
-    return settings;
-}
-
-struct ReadingFrame {
+struct ReadingFrame : SceneBench {
     ReadingFrame() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        graphics = std::make_unique<Graphics>(renderer, surface);
-
-        world = &run.GetWorld();
         checkMode::modeset = 2;
         ModuleHandler::ReadingLevel(2);
         world->LoadSceneNow(Constants::learningScene);
@@ -75,13 +61,6 @@ struct ReadingFrame {
         sparks->Play();
         for (int i = 0; i < 120; ++i)
             Step(); // trail, sparks and fragments at their steady state
-    }
-    ~ReadingFrame() {
-        // The world's pictures let go of this renderer before it goes.
-        run.EndWorld();
-        graphics.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
     }
 
     // One frame: the finger circles low on the screen, below the pictures,
@@ -120,11 +99,6 @@ struct ReadingFrame {
             static_cast<double>(sparks->gameObject->GetComponent<TrailRenderer>()->Points().size());
     }
 
-    RunContext run{Headless(), Game::Entry()};
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<Graphics> graphics;
-    World* world = nullptr;
     CharacterRelease* spawner = nullptr;
     ParticleSystem* sparks = nullptr;
     long long frames = 0;

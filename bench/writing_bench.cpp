@@ -9,7 +9,6 @@
 
 #include <cmath>
 
-#include "app/Game.h"
 #include "core/Constants.h"
 #include "core/ModuleHandler.h"
 #include "core/checkMode.h"
@@ -22,11 +21,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/run/RunContext.h"
 #include "presentation/CarousalAnimation.h"
 #include "writing/CharacterFillScript.h"
 #include "writing/UIManager.h"
 #include "writing/WritingObjectHandler.h"
+
+#include "SceneBench.h"
 
 namespace {
 
@@ -35,22 +35,8 @@ constexpr long long finger = 1;
 constexpr int letterW = 22;
 constexpr float stepPerFrame = 0.1f; // world units: a child's pace
 
-RunSettings Headless() {
-    RunSettings settings;
-    settings.display = DisplayMode::Headless;
-    settings.seed = 5;
-    settings.storePath = ":memory:";
-    settings.leaderboard = "off";
-    return settings;
-}
-
-struct WritingFrame {
+struct WritingFrame : SceneBench {
     WritingFrame() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        graphics = std::make_unique<Graphics>(renderer, surface);
-
-        world = &run.GetWorld();
         checkMode::modeset = 2;
         ModuleHandler::WritingLevel(2);
         world->LoadSceneNow(Constants::writingScene);
@@ -63,13 +49,6 @@ struct WritingFrame {
         sparkles = controller->player->GetComponent<ParticleSystem>();
         for (int i = 0; i < 120; ++i)
             Step(); // sparkles and the line at their steady state
-    }
-    ~WritingFrame() {
-        // The world's pictures let go of this renderer before it goes.
-        run.EndWorld();
-        graphics.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
     }
 
     bool Drawn() const {
@@ -128,11 +107,6 @@ struct WritingFrame {
         state.counters["lineVertices"] = controller->lines[0]->PositionCount();
     }
 
-    RunContext run{Headless(), Game::Entry()};
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<Graphics> graphics;
-    World* world = nullptr;
     WritingObjectHandler* controller = nullptr;
     ParticleSystem* sparkles = nullptr;
     size_t stroke = 0, target = 0;
