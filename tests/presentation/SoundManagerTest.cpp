@@ -13,7 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/run/Application.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -47,7 +46,7 @@ std::shared_ptr<SoundList> TestList() {
 class SoundManagerTest : public ::testing::Test {
   protected:
     SoundManagerTest() {
-        Application::Prefs().Open(":memory:"); // where the sound flag is kept
+        Store::Shared().Open(":memory:"); // where the sound flag is kept
         Time::Reset();
         Audio::Open(false);
         Audio::ClearPlayLog();
@@ -55,7 +54,7 @@ class SoundManagerTest : public ::testing::Test {
         Random::Seed(11);
     }
     ~SoundManagerTest() override {
-        Application::Prefs().Close();
+        Store::Shared().Close();
         Audio::Close();
         Audio::ClearPlayLog();
         ModuleHandler::Reset();

@@ -57,7 +57,7 @@ std::unique_ptr<Backend> MakeBackend(World& world, const RunSettings& settings) 
     }
     // Where the last window was left, unless --size asks for a size.
     const std::optional<WindowPlace> kept =
-        settings.sizeGiven ? std::nullopt : KeptSettings::KeptWindow(Application::Prefs());
+        settings.sizeGiven ? std::nullopt : KeptSettings::KeptWindow(Store::Shared());
     auto window = WindowBackend::Open(world, settings.width, settings.height,
                                       settings.display == DisplayMode::Fullscreen,
                                       settings.hideCursor, settings.renderer, kept);
@@ -67,7 +67,7 @@ std::unique_ptr<Backend> MakeBackend(World& world, const RunSettings& settings) 
             KeptSettings::KeepFullscreen(Store::Shared(), on);
         };
         window->onClose = [](const WindowPlace& place) {
-            KeptSettings::KeepWindow(Application::Prefs(), place);
+            KeptSettings::KeepWindow(Store::Shared(), place);
         };
     }
     return window;

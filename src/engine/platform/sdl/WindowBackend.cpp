@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/core/SvgPicture.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlTextInput.h"
+#include "engine/render/SvgPicture.h"
 
 namespace {
 constexpr double maxFrameTime = 0.1;         // a stall must not make the game jump
@@ -334,7 +334,7 @@ void WindowBackend::TrackPlace() {
 }
 
 void WindowBackend::ShowIcon() {
-    const std::string file = Assets::Path(iconFile);
+    const std::string file = AssetFolder::Path(iconFile);
     SDL_Surface* icon = SvgPicture::Paint(file, iconSize, iconSize);
     if (!icon) {
         Log::Warn("The window has no icon: " + file + " cannot be read");
