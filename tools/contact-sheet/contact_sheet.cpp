@@ -122,8 +122,8 @@ bool AvatarSheet(const std::string& out) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    const fs::path out = argc > 1 ? argv[1] : "/tmp/art-sheets";
+// Draws every sheet into `out`; 0 when all were drawn.
+int DrawSheets(const fs::path& out) {
     fs::create_directories(out);
     const fs::path art = AssetFolder::Path("art");
     std::map<std::string, std::vector<std::string>> folders;
@@ -144,4 +144,15 @@ int main(int argc, char** argv) {
     const bool avatars = AvatarSheet((out / "avatars-assembled.png").string());
     std::cout << "avatars-assembled.png" << (avatars ? "" : ", FAILED") << "\n";
     return ok && avatars ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    const fs::path out = argc > 1 ? argv[1] : "/tmp/art-sheets";
+    // A folder that cannot be made or read ends the run with one line.
+    try {
+        return DrawSheets(out);
+    } catch (const std::exception& e) {
+        std::cerr << "contact_sheet: " << e.what() << "\n";
+        return 1;
+    }
 }
